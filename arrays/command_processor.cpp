@@ -1,0 +1,46 @@
+#include "arrays/command_processor.h"
+
+#include <algorithm>
+
+#include "arrays/builtin_regex.h"
+#include "engine/command.h"
+
+CCommandProcessor::CCommandProcessor() {
+  for (const auto& [name, pattern] : BuiltInRegexList()) builtInRegexTable.emplace(name, pattern);
+  RegisterCommands();
+}
+
+CCommandProcessor::~CCommandProcessor() = default;
+
+void CCommandProcessor::SaveArray(const std::wstring& name, VornArrayPtr array) { CacheArray(name, std::move(array)); }
+
+bool CCommandProcessor::FindArray(const std::wstring& name, ArrayMap& arrays, uint64_t& length) {
+  for (ArrayMap* source : {&tempArrays, &arrayCache}) {
+    auto it = source->find(name);
+    if (it != source->end()) {
+      it->second->Length(length);
+      arrays[name] = it->second;
+      return true;
+    }
+  }
+  return false;
+}
+
+void CCommandProcessor::WaitForSaves() {}
+
+void CCommandProcessor::CacheArray(const std::wstring& name, VornArrayPtr array) {
+  constexpr size_t kCacheSize = 3;
+  while (arrayCacheOrder.size() > kCacheSize) {
+    arrayCache.erase(arrayCacheOrder.front());
+    arrayCacheOrder.pop_front();
+  }
+  auto known = std::find(arrayCacheOrder.begin(), arrayCacheOrder.end(), name);
+  if (known != arrayCacheOrder.end()) {
+    arrayCacheOrder.erase(known);
+  } else if (arrayCacheOrder.size() == kCacheSize) {
+    arrayCache.erase(arrayCacheOrder.front());
+    arrayCacheOrder.pop_front();
+  }
+  arrayCacheOrder.push_back(name);
+  arrayCache[name] = std::move(array);
+}

@@ -1,0 +1,5 @@
+// Print commands not built yet.
+#include "engine/unbuilt.h"
+
+VX_UNBUILT(RunPrint)
+VX_UNBUILT(RunPrintWithNoNewline)

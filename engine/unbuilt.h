@@ -1,0 +1,8 @@
+#pragma once
+// A command whose handler does not exist yet answers with a plain notice instead of a result.
+#include "engine/command.h"
+
+#define VX_UNBUILT(handler)                                                                    \
+  void handler(std::wstring&, std::vector<std::wstring>& tokens, CCommandProcessor&, std::wstring& result) { \
+    result += L"vx." + tokens.at(0) + L": this command is not built yet";                      \
+  }
