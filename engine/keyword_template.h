@@ -1,0 +1,57 @@
+#pragma once
+// Content templates: text with keywords (counters, letters, new line, uuid, array elements, capture
+// groups) parsed once per run and rendered once per output item.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "arrays/command_processor.h"
+#include "engine/regex.h"
+
+enum KeyWordKind : int32_t { Text = 0, Escape = 1, Counter = 2, ArrayCell = 3, Group = 4, Uuid = 5, LowerLetter = 6, UpperLetter = 7 };
+
+struct KeyWordToken {
+  KeyWordKind kind = Text;
+  std::wstring rawText;  // the keyword as written; for Text the literal text itself
+  std::wstring text;     // output of an Escape token
+  std::wstring arrayName;
+  int32_t column = 1;
+  int32_t group = 0;
+  int64_t counterStart = 0;
+  uint64_t counterWidth = 0;
+  uint64_t lowerStart = 0;
+  uint64_t upperStart = 0;
+};
+
+enum MatchKind : int32_t { RegexMatch = 0, LiteralHit = 1, NoMatch = 2 };
+
+using RegexIterator = boost::regex_iterator<std::wstring::const_iterator>;
+using RegexMatchResults = boost::match_results<std::wstring::const_iterator>;
+
+// What the rendered item was made from: a regex match (its capture groups), a literal hit, or nothing.
+struct MatchContext {
+  MatchContext() = default;  // NoMatch
+  explicit MatchContext(const std::wstring& literalHit);
+  // Shares the current match of a running iteration (or a single match result).
+  explicit MatchContext(std::shared_ptr<const RegexMatchResults> match);
+
+  MatchKind kind = NoMatch;
+  std::wstring hitText;
+  std::shared_ptr<const RegexMatchResults> matchState;
+};
+
+class CKeyWordTemplate {
+ public:
+  // Tokenises the content and resolves its array references through the processor. Throws the
+  // number-conversion errors of counters, columns and groups out of range, and database errors.
+  void Parse(const std::wstring& content, CCommandProcessor& processor);
+  // Never fails: whatever cannot be resolved renders as written.
+  std::wstring Render(int32_t index, const MatchContext& context) const;
+  // Appends the rendering to out (avoids a temporary per item in hot loops).
+  void RenderTo(std::wstring& out, int32_t index, const MatchContext& context) const;
+
+  std::vector<KeyWordToken> tokens;
+  ArrayMap arrays;
+  uint64_t maxArrayLength = 0;
+};
