@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arrays/builtin_regex.h"
+#include "arrays/history_view.h"
 #include "engine/command.h"
 
 CCommandProcessor::CCommandProcessor() {
@@ -15,6 +16,7 @@ CCommandProcessor::~CCommandProcessor() = default;
 void CCommandProcessor::SaveArray(const std::wstring& name, VornArrayPtr array) { CacheArray(name, std::move(array)); }
 
 bool CCommandProcessor::FindArray(const std::wstring& name, ArrayMap& arrays, uint64_t& length) {
+  if (IsHistoryName(name)) return FindHistoryView(tempArrays, name, arrays, length);
   for (ArrayMap* source : {&tempArrays, &arrayCache}) {
     auto it = source->find(name);
     if (it != source->end()) {
