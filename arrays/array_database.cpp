@@ -54,10 +54,12 @@ constexpr const char* kUnreadableArray =
     "Arrays under different architecture systems cannot be used interchangeably, or the array(s) may be "
     "broken!";
 
-// Rolls back unless committed, so that a failed step leaves the database as it was.
+// Rolls back unless committed, so that a failed step leaves the database as it was. A save takes
+// the write lock at once; the schema transaction must not, since the page size of a new file can
+// only be set before its first page is made.
 class Transaction {
  public:
-  explicit Transaction(CppSQLite3DB& db) : db(db) { db.ExecuteDML(L"BEGIN IMMEDIATE;"); }
+  explicit Transaction(CppSQLite3DB& db, const wchar_t* begin = L"BEGIN IMMEDIATE;") : db(db) { db.ExecuteDML(begin); }
   ~Transaction() {
     if (committed) return;
     try {
@@ -161,7 +163,7 @@ void CArrayDatabase::OpenFile(const std::filesystem::path& file) {
     // A file without any table is new, or was left empty by a first start that did not finish: it
     // gets the whole schema in one transaction, so no later start can find only part of it.
     if (db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;") == 0) {
-      Transaction transaction(db);
+      Transaction transaction(db, L"BEGIN;");
       for (const wchar_t* statement : kSchema) db.ExecuteDML(statement);
       transaction.Commit();
     }
