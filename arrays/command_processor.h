@@ -32,8 +32,9 @@ class CCommandProcessor {
   void CacheArray(const std::wstring& name, VornArrayPtr array);
   // Blocks until every save issued so far has reached the database (or failed).
   void WaitForSaves();
-  // As above for at most timeout (at exit); true when all saves were done in time. Saves still
-  // waiting when the processor is destroyed are dropped; the one running is finished.
+  // As above for at most timeout (at exit); true when all saves were done in time. Destroying the
+  // processor waits a few seconds more, then drops the saves not yet started and finishes the one
+  // running, so that nothing touches the database after the processor has gone.
   bool WaitForSaves(std::chrono::milliseconds timeout);
 
   ArrayMap tempArrays;

@@ -1,10 +1,12 @@
 #include "arrays/save_queue.h"
 
-CSaveQueue::CSaveQueue(SaveFunction saveFunction) : save(std::move(saveFunction)) {}
+CSaveQueue::CSaveQueue(SaveFunction saveFunction, std::chrono::milliseconds wait)
+    : save(std::move(saveFunction)), exitWait(wait) {}
 
 CSaveQueue::~CSaveQueue() {
   {
-    std::lock_guard<std::mutex> guard(lock);
+    std::unique_lock<std::mutex> guard(lock);
+    changed.wait_for(guard, exitWait, [this] { return Drained(); });
     stopping = true;
     pending.clear();
   }

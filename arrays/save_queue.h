@@ -17,8 +17,10 @@ class CSaveQueue {
   // save must not throw; it runs on the queue's thread.
   using SaveFunction = std::function<void(const std::wstring& name, const VornArrayPtr& array)>;
 
-  explicit CSaveQueue(SaveFunction save);
-  // Saves not yet started are dropped; the one running finishes first.
+  // exitWait bounds how long destruction waits for saves still queued.
+  explicit CSaveQueue(SaveFunction save, std::chrono::milliseconds exitWait = std::chrono::seconds(5));
+  // Waits up to exitWait for the queued saves; those not started by then are dropped, and the one
+  // running is finished before the thread ends.
   ~CSaveQueue();
   CSaveQueue(const CSaveQueue&) = delete;
   CSaveQueue& operator=(const CSaveQueue&) = delete;
@@ -35,6 +37,7 @@ class CSaveQueue {
   bool Drained() const { return pending.empty() && !saving; }
 
   SaveFunction save;
+  std::chrono::milliseconds exitWait;
   std::mutex lock;
   std::condition_variable changed;
   std::deque<std::pair<std::wstring, VornArrayPtr>> pending;

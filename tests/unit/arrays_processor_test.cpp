@@ -110,6 +110,14 @@ TEST_F(ArraysProcessor, SavesOfOneNameReachTheDatabaseInTheOrderIssued) {
   EXPECT_EQ(stored->items, std::vector<std::wstring>{L"199"});
 }
 
+TEST_F(ArraysProcessor, DestroyingTheProcessorFinishesQueuedSaves) {
+  {
+    CCommandProcessor p;
+    for (int i = 0; i < 20; ++i) p.SaveArray(L"n" + std::to_wstring(i), MakeOneDim({L"v"}));
+  }
+  EXPECT_EQ(Count(), 20);
+}
+
 // A command that only looks an array up, to see what the dispatcher makes of FindArray's failures.
 void RunLookUp(std::wstring&, std::vector<std::wstring>& tokens, CCommandProcessor& processor, std::wstring& result) {
   ArrayMap arrays;
@@ -137,10 +145,12 @@ TEST(ArraysSaveQueue, RunsSavesInOrderAndDropsTheWaitingOnesAtTheEnd) {
   std::atomic<bool> release{false};
   std::thread releaser;
   {
-    CSaveQueue queue([&](const std::wstring& name, const VornArrayPtr&) {
-      while (name == L"slow" && !release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      done.push_back(name);
-    });
+    CSaveQueue queue(
+        [&](const std::wstring& name, const VornArrayPtr&) {
+          while (name == L"slow" && !release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          done.push_back(name);
+        },
+        std::chrono::milliseconds(5));
     EXPECT_TRUE(queue.WaitFor(std::chrono::milliseconds(0)));
     queue.Push(L"slow", nullptr);
     queue.Push(L"fast", nullptr);
@@ -157,7 +167,7 @@ TEST(ArraysSaveQueue, RunsSavesInOrderAndDropsTheWaitingOnesAtTheEnd) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       release = true;
     });
-  }  // waits for the running save only
+  }  // waits 5 ms for the queue, then only for the running save
   releaser.join();
   EXPECT_EQ(done, (std::vector<std::wstring>{L"slow", L"fast", L"slow"}));
 }
