@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <cwctype>
 #include <utility>
 
 #include "engine/text.h"
