@@ -1,17 +1,275 @@
 #include "arrays/array_database.h"
 
-#include "arrays/cppsqlite3.h"
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+#include <string_view>
+
+#include "arrays/stored_form.h"
 
 CArrayDatabase arrayDatabase;
 
-CArrayDatabase::CArrayDatabase() = default;
-CArrayDatabase::~CArrayDatabase() = default;
-bool CArrayDatabase::DbSaveArray(const std::wstring&, const VornArrayPtr&) {
-  throw CppSQLite3Exception(CppSQLite3Exception::kLayerError, L"Database not open");
+namespace {
+
+// Plain character arrays: the global database opens during static initialisation, when other
+// translation units' string objects may not be built yet.
+constexpr const wchar_t* kSchema[] = {
+    L"PRAGMA page_size=16384;",
+    L"PRAGMA default_cache_size=20000;",
+    L"PRAGMA auto_vacuum = 0;",
+    L"CREATE TABLE VORN_ARRAY(ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, NAME TEXT NOT NULL UNIQUE, "
+    L"DONT_AUTO_DELETE INTEGER DEFAULT 0, DATA BLOB, LENGTH INTEGER, LAST_USED_DATE  INTEGER DEFAULT "
+    L"(strftime('%Y-%m-%d %H:%M:%f','now','localtime')), CREATE_DATE  INTEGER DEFAULT "
+    L"(strftime('%Y-%m-%d %H:%M:%f','now','localtime')), CHANGE_DATE  INTEGER DEFAULT "
+    L"(strftime('%Y-%m-%d %H:%M:%f','now','localtime')));",
+    L"CREATE TABLE VORN_SETTING(ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, NAME TEXT NOT NULL UNIQUE, "
+    L"VAL TEXT, CREATE_DATE  INTEGER DEFAULT (strftime('%Y-%m-%d %H:%M:%f','now','localtime')), "
+    L"CHANGE_DATE  INTEGER DEFAULT (strftime('%Y-%m-%d %H:%M:%f','now','localtime')));",
+    L"CREATE UNIQUE INDEX ID_INDX on VORN_ARRAY(ID ASC);",
+    L"CREATE UNIQUE INDEX NAME_INDX on VORN_ARRAY(NAME ASC);",
+    L"CREATE INDEX LAST_USED_INDX on VORN_ARRAY(LAST_USED_DATE ASC);",
+};
+
+constexpr const wchar_t* kCountEvictable = L"SELECT COUNT(ID) FROM VORN_ARRAY WHERE DONT_AUTO_DELETE!=1";
+constexpr const wchar_t* kOldestEvictable =
+    L"SELECT ID FROM VORN_ARRAY WHERE DONT_AUTO_DELETE!=1 ORDER BY LAST_USED_DATE  LIMIT 1";
+constexpr const wchar_t* kDeleteOldest =
+    L"DELETE FROM VORN_ARRAY WHERE ID IN (SELECT ID FROM VORN_ARRAY WHERE DONT_AUTO_DELETE!=1 "
+    L"ORDER BY LAST_USED_DATE  LIMIT ?);";
+constexpr const wchar_t* kCountName = L"SELECT COUNT(NAME) AS NAME_COUNT FROM VORN_ARRAY WHERE NAME=?;";
+constexpr const wchar_t* kDeleteName = L"DELETE FROM VORN_ARRAY WHERE NAME=?;";
+constexpr const wchar_t* kDeleteId = L"DELETE FROM VORN_ARRAY WHERE ID=?;";
+constexpr const wchar_t* kInsert = L"INSERT INTO VORN_ARRAY(NAME, DATA, LENGTH) VALUES (?, ?, ?);";
+constexpr const wchar_t* kSelect = L"SELECT NAME, DATA FROM VORN_ARRAY WHERE NAME =?";
+constexpr const wchar_t* kTouch =
+    L"UPDATE VORN_ARRAY SET LAST_USED_DATE=strftime('%Y-%m-%d %H:%M:%f','now','localtime') WHERE NAME=?;";
+constexpr const wchar_t* kPutSetting = L"REPLACE INTO VORN_SETTING(NAME, VAL) VALUES (?, ?);";
+constexpr const wchar_t* kGetSetting = L"SELECT VAL FROM VORN_SETTING WHERE NAME=?;";
+
+constexpr const char* kSerializationFailed = "serialization exception!";
+constexpr const char* kUnreadableArray =
+    "Arrays under different architecture systems cannot be used interchangeably, or the array(s) may be "
+    "broken!";
+
+// Rolls back unless committed, so that a failed step leaves the database as it was. A save takes
+// the write lock at once; the schema transaction must not, since the page size of a new file can
+// only be set before its first page is made.
+class Transaction {
+ public:
+  explicit Transaction(CppSQLite3DB& db, const wchar_t* begin = L"BEGIN IMMEDIATE;") : db(db) { db.ExecuteDML(begin); }
+  ~Transaction() {
+    if (committed) return;
+    try {
+      db.ExecuteDML(L"ROLLBACK;");
+    } catch (...) {
+    }
+  }
+  void Commit() {
+    db.ExecuteDML(L"COMMIT;");
+    committed = true;
+  }
+
+ private:
+  CppSQLite3DB& db;
+  bool committed = false;
+};
+
+// One statement with its text parameters bound, run for its changes, then reset.
+void Update(CppSQLite3DB& db, const wchar_t* sql, const std::wstring& text) {
+  CppSQLite3Statement statement = db.CreateStatement(sql);
+  statement.BindText(1, text);
+  statement.ExecuteUpdate();
+  statement.Reset();
 }
-bool CArrayDatabase::DbLoadArray(const std::wstring&, const VornArrayPtr&) {
-  throw CppSQLite3Exception(CppSQLite3Exception::kLayerError, L"Database not open");
+
+void Update(CppSQLite3DB& db, const wchar_t* sql, int64_t value) {
+  CppSQLite3Statement statement = db.CreateStatement(sql);
+  statement.BindInteger(1, value);
+  statement.ExecuteUpdate();
+  statement.Reset();
 }
-void CArrayDatabase::DbEvictLeastRecentlyUsed() {}
-bool CArrayDatabase::DbPutSetting(const std::wstring&, const std::wstring&) { return false; }
-bool CArrayDatabase::DbGetSetting(const std::wstring&, std::wstring&) { return false; }
+
+// A failure inside an array operation leaves as the database layer's exception or as a standard
+// exception with the same text; anything else gets the operation's own text.
+template <typename Operation>
+bool Translated(const char* unknownText, Operation operation) {
+  try {
+    return operation();
+  } catch (const CppSQLite3Exception&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw std::runtime_error(e.what());
+  } catch (...) {
+    throw std::runtime_error(unknownText);
+  }
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataHome() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return xdg;
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return std::filesystem::path(home) / ".local" / "share";
+  return {};
+}
+
+std::filesystem::path GetDataFolder(const std::filesystem::path& dataHome) {
+  if (dataHome.empty()) return {};
+  const std::filesystem::path folder = dataHome / "Vastrode";
+  // Folders made here hold the user's copied texts, so only the user may enter them.
+  std::filesystem::path made;
+  std::error_code error;
+  for (const auto& part : folder) {
+    made /= part;
+    if (std::filesystem::exists(made, error)) continue;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  }
+  return std::filesystem::is_directory(folder, error) ? folder : std::filesystem::path();
+}
+
+CArrayDatabase::CArrayDatabase() {
+  db.SetBusyTimeout(60000);
+  OpenAt(DefaultDataHome());
+}
+
+CArrayDatabase::~CArrayDatabase() {
+  try {
+    Close();
+  } catch (...) {
+  }
+}
+
+bool CArrayDatabase::OpenAt(const std::filesystem::path& dataHome) {
+  std::lock_guard<std::mutex> lock(dbLock);
+  try {
+    db.Close();
+  } catch (...) {
+  }
+  const std::filesystem::path folder = GetDataFolder(dataHome);
+  if (folder.empty()) return false;
+  OpenFile(folder / "Vastrode.db");
+  return db.IsOpen();
+}
+
+void CArrayDatabase::OpenFile(const std::filesystem::path& file) {
+  try {
+    db.Open(file.string());
+    // A file without any table is new, or was left empty by a first start that did not finish: it
+    // gets the whole schema in one transaction, so no later start can find only part of it.
+    if (db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;") == 0) {
+      Transaction transaction(db, L"BEGIN;");
+      for (const wchar_t* statement : kSchema) db.ExecuteDML(statement);
+      transaction.Commit();
+    }
+  } catch (...) {
+    try {
+      db.Close();
+    } catch (...) {
+    }
+  }
+}
+
+void CArrayDatabase::Close() {
+  std::lock_guard<std::mutex> lock(dbLock);
+  db.Close();
+}
+
+bool CArrayDatabase::IsOpen() {
+  std::lock_guard<std::mutex> lock(dbLock);
+  return db.IsOpen();
+}
+
+bool CArrayDatabase::DbSaveArray(const std::wstring& name, const VornArrayPtr& array) {
+  std::lock_guard<std::mutex> lock(dbLock);
+  return Translated("unknown sqlite exception!", [&] {
+    std::string bytes;
+    try {
+      bytes = WriteStoredForm(*array);
+    } catch (...) {
+      throw std::runtime_error(kSerializationFailed);
+    }
+    // The old array of this name goes only together with the insert of the new one.
+    Transaction transaction(db);
+    const int stored = db.QueryInteger(kCountEvictable);
+    if (stored > maxAutoDeleteArrays) Update(db, kDeleteOldest, int64_t(stored) - maxAutoDeleteArrays);
+
+    CppSQLite3Statement count = db.CreateStatement(kCountName);
+    count.BindText(1, name);
+    const bool known = count.ExecuteQuery().GetInteger(L"NAME_COUNT") >= 1;
+    count.Finalize();
+    if (known) {
+      Update(db, kDeleteName, name);
+    } else if (stored >= maxAutoDeleteArrays) {
+      Update(db, kDeleteId, db.QueryInteger(kOldestEvictable));
+    }
+
+    CppSQLite3Statement insert = db.CreateStatement(kInsert);
+    insert.BindText(1, name);
+    insert.BindBlob(2, bytes.data(), bytes.size());
+    insert.BindInteger(3, static_cast<int32_t>(bytes.size()));
+    insert.ExecuteUpdate();
+    insert.Reset();
+    transaction.Commit();
+    return true;
+  });
+}
+
+bool CArrayDatabase::DbLoadArray(const std::wstring& name, const VornArrayPtr& array) {
+  std::lock_guard<std::mutex> lock(dbLock);
+  return Translated("unknown  exception!", [&] {
+    {
+      CppSQLite3Statement select = db.CreateStatement(kSelect);
+      select.BindText(1, name);
+      CppSQLite3Query row = select.ExecuteQuery();
+      if (row.Eof()) return false;
+      size_t count = 0;
+      const unsigned char* bytes = row.GetBlob(L"DATA", count);
+      std::string_view blob(reinterpret_cast<const char*>(bytes), bytes ? count : 0);
+      if (!ReadStoredForm(blob, *array)) throw std::runtime_error(kUnreadableArray);
+    }
+    Update(db, kTouch, name);
+    return true;
+  });
+}
+
+void CArrayDatabase::DbEvictLeastRecentlyUsed() {
+  std::lock_guard<std::mutex> lock(dbLock);
+  try {
+    if (db.QueryInteger(kCountEvictable) == maxAutoDeleteArrays) Update(db, kDeleteId, db.QueryInteger(kOldestEvictable));
+  } catch (...) {
+  }
+}
+
+// Settings take the lock too: a statement of theirs run on the shared connection during a save
+// would otherwise become part of the save's transaction and share its fate.
+bool CArrayDatabase::DbPutSetting(const std::wstring& name, const std::wstring& value) {
+  std::lock_guard<std::mutex> lock(dbLock);
+  try {
+    CppSQLite3Statement statement = db.CreateStatement(kPutSetting);
+    statement.BindText(1, name);
+    statement.BindText(2, value);
+    statement.ExecuteUpdate();
+    statement.Reset();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool CArrayDatabase::DbGetSetting(const std::wstring& name, std::wstring& value) {
+  std::lock_guard<std::mutex> lock(dbLock);
+  try {
+    CppSQLite3Statement statement = db.CreateStatement(kGetSetting);
+    statement.BindText(1, name);
+    value = statement.ExecuteQuery().GetText(L"VAL");
+    return true;
+  } catch (...) {
+    return false;
+  }
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arrays/array_database.h"
 #include "arrays/builtin_regex.h"
 #include "arrays/history_view.h"
 #include "engine/command.h"
@@ -13,7 +14,17 @@ CCommandProcessor::CCommandProcessor() {
 
 CCommandProcessor::~CCommandProcessor() = default;
 
-void CCommandProcessor::SaveArray(const std::wstring& name, VornArrayPtr array) { CacheArray(name, std::move(array)); }
+void CCommandProcessor::SaveArray(const std::wstring& name, VornArrayPtr array) {
+  CacheArray(name, array);
+  saveQueue.Push(name, std::move(array));
+}
+
+void CCommandProcessor::SaveArrayWorker(const std::wstring& name, const VornArrayPtr& array) {
+  try {
+    arrayDatabase.DbSaveArray(name, array);
+  } catch (...) {
+  }
+}
 
 bool CCommandProcessor::FindArray(const std::wstring& name, ArrayMap& arrays, uint64_t& length) {
   if (IsHistoryName(name)) return FindHistoryView(tempArrays, name, arrays, length);
@@ -25,10 +36,18 @@ bool CCommandProcessor::FindArray(const std::wstring& name, ArrayMap& arrays, ui
       return true;
     }
   }
-  return false;
+  // Database errors are not caught here: they end the command with the dispatcher's text.
+  auto array = std::make_shared<CVornArray>();
+  if (!arrayDatabase.DbLoadArray(name, array)) return false;
+  array->Length(length);
+  CacheArray(name, array);
+  arrays[name] = std::move(array);
+  return true;
 }
 
-void CCommandProcessor::WaitForSaves() {}
+void CCommandProcessor::WaitForSaves() { saveQueue.Wait(); }
+
+bool CCommandProcessor::WaitForSaves(std::chrono::milliseconds timeout) { return saveQueue.WaitFor(timeout); }
 
 void CCommandProcessor::CacheArray(const std::wstring& name, VornArrayPtr array) {
   constexpr size_t kCacheSize = 3;

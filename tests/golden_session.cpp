@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "arrays/array_database.h"
 #include "arrays/temp_arrays.h"
 #include "engine/dispatch.h"
 #include "engine/text.h"
@@ -26,12 +27,15 @@ std::filesystem::path MakeDataFolder() {
 }  // namespace
 
 GoldenSession::GoldenSession() : dataFolder(MakeDataFolder()) {
+  arrayDatabase.OpenAt(dataFolder);
   processor = std::make_unique<CCommandProcessor>();
 }
 
 GoldenSession::~GoldenSession() {
   processor->WaitForSaves();
   processor.reset();
+  // Back to the process's own private database, for tests that run without a session.
+  arrayDatabase.OpenAt(DefaultDataHome());
   std::error_code ignored;
   std::filesystem::remove_all(dataFolder, ignored);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Routes copies as the clipboard host does, minus the clipboard and its timing: a command line runs
 // through the dispatcher; a short plain copy feeds the temporary arrays and history; a file list
-// feeds "tfile". Each session has its own processor and its own empty data folder.
+// feeds "tfile". Each session has its own processor and its own empty data folder, where the array
+// database is opened for the session.
 #include <filesystem>
 #include <memory>
 #include <mutex>

@@ -1,0 +1,107 @@
+// Saving and loading must stay linear in the array's size: the stored form is written and read in
+// one pass, and the database step adds a constant number of statements, also at the eviction limit.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "arrays/array_database.h"
+#include "arrays/stored_form.h"
+
+namespace {
+
+// A database of its own in the bench program's private data home, for one benchmark.
+class ScratchDatabase {
+ public:
+  explicit ScratchDatabase(const std::string& tag)
+      : home(std::filesystem::path(std::getenv("XDG_DATA_HOME")) / tag) {
+    std::filesystem::remove_all(home);
+    arrayDatabase.OpenAt(home);
+  }
+  ~ScratchDatabase() {
+    arrayDatabase.Close();
+    std::filesystem::remove_all(home);
+  }
+
+ private:
+  std::filesystem::path home;
+};
+
+VornArrayPtr MakeArray(int64_t rows, int64_t cells) {
+  auto a = std::make_shared<CVornArray>();
+  a->dimension = cells == 0 ? L"oneDim" : L"twoDim";
+  for (int64_t i = 0; i < rows; ++i) {
+    std::wstring text = L"item number " + std::to_wstring(i) + L" \u00e9";
+    if (cells == 0) {
+      a->items.push_back(text);
+    } else {
+      a->rows.emplace_back(static_cast<size_t>(cells), text);
+    }
+  }
+  return a;
+}
+
+void SetCounters(benchmark::State& state, const CVornArray& a) {
+  state.SetItemsProcessed(state.iterations() * state.range(0) * std::max<int64_t>(1, state.range(1)));
+  state.counters["bytes"] = static_cast<double>(WriteStoredForm(a).size());
+}
+
+void BM_WriteStoredForm(benchmark::State& state) {
+  auto a = MakeArray(state.range(0), state.range(1));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteStoredForm(*a));
+  SetCounters(state, *a);
+}
+
+void BM_ReadStoredForm(benchmark::State& state) {
+  const std::string bytes = WriteStoredForm(*MakeArray(state.range(0), state.range(1)));
+  for (auto _ : state) {
+    CVornArray a;
+    benchmark::DoNotOptimize(ReadStoredForm(bytes, a));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0) * std::max<int64_t>(1, state.range(1)));
+}
+
+void BM_DbSaveArray(benchmark::State& state) {
+  ScratchDatabase scratch("save");
+  auto a = MakeArray(state.range(0), state.range(1));
+  for (auto _ : state) arrayDatabase.DbSaveArray(L"bench", a);
+  SetCounters(state, *a);
+}
+
+void BM_DbLoadArray(benchmark::State& state) {
+  ScratchDatabase scratch("load");
+  auto a = MakeArray(state.range(0), state.range(1));
+  arrayDatabase.DbSaveArray(L"bench", a);
+  for (auto _ : state) {
+    auto loaded = std::make_shared<CVornArray>();
+    arrayDatabase.DbLoadArray(L"bench", loaded);
+  }
+  SetCounters(state, *a);
+}
+
+// Sizes from 1,000 to 100,000 items (range 1 = 0) and rows of 5 cells (range 1 = 5).
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int64_t cells : {0, 5}) {
+    for (int64_t rows : {1000, 10000, 100000}) b->Args({rows, cells});
+  }
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_WriteStoredForm)->Apply(Sizes);
+BENCHMARK(BM_ReadStoredForm)->Apply(Sizes);
+BENCHMARK(BM_DbSaveArray)->Apply(Sizes);
+BENCHMARK(BM_DbLoadArray)->Apply(Sizes);
+
+// With 1001 evictable arrays stored, every save of a new name evicts the least recently used one.
+void BM_DbSaveArrayAtTheEvictionLimit(benchmark::State& state) {
+  ScratchDatabase scratch("limit");
+  auto a = MakeArray(10, 0);
+  for (int i = 0; i < 1001; ++i) arrayDatabase.DbSaveArray(L"fill" + std::to_wstring(i), a);
+  int next = 0;
+  for (auto _ : state) arrayDatabase.DbSaveArray(L"new" + std::to_wstring(next++), a);
+  state.counters["stored"] = arrayDatabase.db.QueryInteger(L"SELECT COUNT(*) FROM VORN_ARRAY");
+}
+BENCHMARK(BM_DbSaveArrayAtTheEvictionLimit)->Unit(benchmark::kMillisecond);
+
+}  // namespace

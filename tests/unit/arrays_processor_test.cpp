@@ -1,0 +1,191 @@
+// The command processor's arrays: the cache and its order, where FindArray looks and in which
+// order, and saves that reach the database in the order they were issued.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "arrays/command_processor.h"
+#include "arrays/save_queue.h"
+#include "arrays_fixture.h"
+#include "engine/command.h"
+#include "engine/dispatch.h"
+#include "engine/regex.h"
+#include "golden_session.h"
+
+namespace vx::test {
+namespace {
+
+using ArraysProcessor = ArrayDatabaseTest;
+
+std::vector<std::wstring> Items(const ArrayMap& arrays, const std::wstring& name) {
+  auto it = arrays.find(name);
+  return it == arrays.end() ? std::vector<std::wstring>{L"<missing>"} : it->second->items;
+}
+
+TEST_F(ArraysProcessor, TheCacheKeepsTheThreeMostRecentlyUsed) {
+  CCommandProcessor p;
+  for (const wchar_t* name : {L"a", L"b", L"c", L"d"}) p.SaveArray(name, MakeOneDim({name}));
+  EXPECT_EQ(p.arrayCacheOrder, (std::list<std::wstring>{L"b", L"c", L"d"}));
+  p.SaveArray(L"b", MakeOneDim({L"b2"}));
+  EXPECT_EQ(p.arrayCacheOrder, (std::list<std::wstring>{L"c", L"d", L"b"}));
+  EXPECT_EQ(p.arrayCache.size(), 3u);
+  EXPECT_EQ(p.arrayCache.at(L"b")->items, std::vector<std::wstring>{L"b2"});
+  p.WaitForSaves();
+}
+
+TEST_F(ArraysProcessor, ASavedArrayIsFoundAtOnceWhileItsSaveWaits) {
+  CCommandProcessor p;
+  CppSQLite3DB other;
+  other.Open((home / "Vastrode" / "Vastrode.db").string());
+  other.ExecuteDML(L"BEGIN IMMEDIATE;");  // the background save waits on this lock
+  p.SaveArray(L"x", MakeOneDim({L"1", L"2"}));
+  ArrayMap arrays;
+  uint64_t length = 0;
+  EXPECT_TRUE(p.FindArray(L"x", arrays, length));
+  EXPECT_EQ(length, 2u);
+  EXPECT_FALSE(p.WaitForSaves(std::chrono::milliseconds(30)));
+  other.ExecuteDML(L"COMMIT;");
+  p.WaitForSaves();
+  EXPECT_TRUE(Stored(L"x"));
+}
+
+TEST_F(ArraysProcessor, FindArrayLooksAtTemporaryArraysThenTheCacheThenTheDatabase) {
+  {
+    CCommandProcessor earlier;
+    earlier.SaveArray(L"tl", MakeOneDim({L"saved"}));
+    earlier.SaveArray(L"old", MakeOneDim({L"stored"}));
+    earlier.WaitForSaves();
+  }
+  CCommandProcessor p;
+  p.tempArrays[L"tl"] = MakeOneDim({L"temporary", L"two"});
+  p.SaveArray(L"tl", MakeOneDim({L"saved again"}));
+  ArrayMap arrays;
+  uint64_t length = 0;
+  ASSERT_TRUE(p.FindArray(L"tl", arrays, length));
+  EXPECT_EQ(Items(arrays, L"tl"), (std::vector<std::wstring>{L"temporary", L"two"}));
+  EXPECT_EQ(length, 2u);
+
+  for (const wchar_t* name : {L"a", L"b", L"c"}) p.SaveArray(name, MakeOneDim({}));
+  length = 0;
+  ASSERT_TRUE(p.FindArray(L"old", arrays, length));  // from the database, into the cache
+  EXPECT_EQ(Items(arrays, L"old"), std::vector<std::wstring>{L"stored"});
+  EXPECT_EQ(length, 1u);
+  EXPECT_EQ(p.arrayCacheOrder, (std::list<std::wstring>{L"b", L"c", L"old"}));
+
+  length = 7;
+  ArrayMap untouched;
+  EXPECT_FALSE(p.FindArray(L"nowhere", untouched, length));
+  EXPECT_TRUE(untouched.empty());
+  EXPECT_EQ(length, 7u);
+  p.WaitForSaves();
+}
+
+TEST_F(ArraysProcessor, LengthFollowsTheDimension) {
+  CCommandProcessor p;
+  auto table = std::make_shared<CVornArray>();
+  table->dimension = kTwoDim;
+  table->rows = {{L"a", L"b"}, {}, {L"c"}};
+  p.tempArrays[L"table"] = table;
+  p.tempArrays[L"fresh"] = std::make_shared<CVornArray>();
+  ArrayMap arrays;
+  uint64_t length = 0;
+  ASSERT_TRUE(p.FindArray(L"table", arrays, length));
+  EXPECT_EQ(length, 3u);
+  length = 0;
+  ASSERT_TRUE(p.FindArray(L"fresh", arrays, length));
+  EXPECT_EQ(length, 0u);
+}
+
+TEST_F(ArraysProcessor, SavesOfOneNameReachTheDatabaseInTheOrderIssued) {
+  CCommandProcessor p;
+  for (int i = 0; i < 200; ++i) {
+    std::vector<std::wstring> items(static_cast<size_t>(i % 7 == 0 ? 5000 : 1), std::to_wstring(i));
+    p.SaveArray(L"x", MakeOneDim(std::move(items)));
+  }
+  p.WaitForSaves();
+  auto stored = std::make_shared<CVornArray>();
+  ASSERT_TRUE(arrayDatabase.DbLoadArray(L"x", stored));
+  EXPECT_EQ(stored->items, std::vector<std::wstring>{L"199"});
+}
+
+TEST_F(ArraysProcessor, DestroyingTheProcessorFinishesQueuedSaves) {
+  {
+    CCommandProcessor p;
+    for (int i = 0; i < 20; ++i) p.SaveArray(L"n" + std::to_wstring(i), MakeOneDim({L"v"}));
+  }
+  EXPECT_EQ(Count(), 20);
+}
+
+// A command that only looks an array up, to see what the dispatcher makes of FindArray's failures.
+void RunLookUp(std::wstring&, std::vector<std::wstring>& tokens, CCommandProcessor& processor, std::wstring& result) {
+  ArrayMap arrays;
+  uint64_t length = 0;
+  result = processor.FindArray(tokens.at(1), arrays, length) ? L"found" : L"missing";
+}
+
+TEST(ArraysFindArray, ADatabaseFailureEndsTheCommandWithTheLayersText) {
+  GoldenSession session;
+  CommandEntry entry;
+  entry.handler = &RunLookUp;
+  commandTable[L"testLookUp"] = entry;
+  EXPECT_EQ(session.Run(L"vx.testLookUp x"), L"missing");
+  arrayDatabase.Close();
+  EXPECT_EQ(session.Run(L"vx.testLookUp x"), L"SQLITE Exception:1000CPPSQLITE_ERROR[1000]: Database not open");
+  session.Processor().tempArrays[L"x"] = MakeOneDim({});
+  EXPECT_EQ(session.Run(L"vx.testLookUp x"), L"found");
+  session.Processor().SaveArray(L"y", MakeOneDim({}));  // the failed save is dropped quietly
+  EXPECT_EQ(session.Run(L"vx.testLookUp y"), L"found");
+  commandTable.erase(L"testLookUp");
+}
+
+TEST(ArraysSaveQueue, RunsSavesInOrderAndDropsTheWaitingOnesAtTheEnd) {
+  std::vector<std::wstring> done;
+  std::atomic<bool> release{false};
+  std::thread releaser;
+  {
+    CSaveQueue queue(
+        [&](const std::wstring& name, const VornArrayPtr&) {
+          while (name == L"slow" && !release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          done.push_back(name);
+        },
+        std::chrono::milliseconds(5));
+    EXPECT_TRUE(queue.WaitFor(std::chrono::milliseconds(0)));
+    queue.Push(L"slow", nullptr);
+    queue.Push(L"fast", nullptr);
+    EXPECT_FALSE(queue.WaitFor(std::chrono::milliseconds(20)));
+    release = true;
+    queue.Wait();
+    EXPECT_EQ(done, (std::vector<std::wstring>{L"slow", L"fast"}));
+
+    release = false;
+    queue.Push(L"slow", nullptr);
+    queue.Push(L"dropped", nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    releaser = std::thread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      release = true;
+    });
+  }  // waits 5 ms for the queue, then only for the running save
+  releaser.join();
+  EXPECT_EQ(done, (std::vector<std::wstring>{L"slow", L"fast", L"slow"}));
+}
+
+TEST(ArraysBuiltInRegex, TableHoldsNineteenPatterns) {
+  CCommandProcessor p;
+  ASSERT_EQ(p.builtInRegexTable.size(), 19u);
+  EXPECT_EQ(p.builtInRegexTable.at(L"cjk"), p.builtInRegexTable.at(L"z"));
+  auto acs = CompileRegex(p.builtInRegexTable.at(L"acs"), false);
+  std::wstring text(L"a\0\x7F\x80z", 5);
+  boost::wsmatch m;
+  ASSERT_TRUE(boost::regex_search(text, m, acs));
+  EXPECT_EQ(m.str(), std::wstring(L"a\0\x7F", 3));
+  auto nonAsc = CompileRegex(p.builtInRegexTable.at(L"nonAsc"), false);
+  std::wstring wide = L"x\u00e9\U0001F600y";
+  ASSERT_TRUE(boost::regex_search(wide, m, nonAsc));
+  EXPECT_EQ(m.str(), L"\u00e9\U0001F600");
+}
+
+}  // namespace
+}  // namespace vx::test
