@@ -104,6 +104,8 @@ void RunPrintVariant(const PrintVariant& variant, std::wstring& text, std::vecto
   for (int64_t i = 0; i < count; ++i) {
     if (separateLines && i > 0) result += lineEnd;
     keyWordTemplate.RenderTo(result, static_cast<int32_t>(i), noMatch);
+    // Renderings are mostly alike in size: growing the result once saves copying megabytes.
+    if (i == 0) result.reserve(static_cast<size_t>(count) * (result.size() + lineEnd.size()));
   }
 }
 
