@@ -46,6 +46,16 @@ void AppendToHistory(CCommandProcessor& processor, const std::wstring& text, uin
   }
 }
 
+// Some texts (thousands of unclosed quotes and backslashes) make the matcher give up with an error.
+// The words found up to there are kept: the worker must not die, and the line arrays stay exact.
+template <class OnWord>
+void ForEachWord(std::wstring_view text, const vx::Regex& programWord, OnWord onWord) {
+  try {
+    for (MatchIterator it(text.begin(), text.end(), programWord), end; it != end; ++it) onWord(it->str());
+  } catch (const std::runtime_error&) {
+  }
+}
+
 std::array<VornArrayPtr, kTempArrayCount> BuildArrays(const std::wstring& text, const vx::Regex& programWord) {
   std::array<VornArrayPtr, kTempArrayCount> arrays;
   for (int i = 0; i < kTempArrayCount; ++i) arrays[i] = NewArray(i == tc || i == tx ? kTwoDim : kOneDim);
@@ -63,7 +73,7 @@ std::array<VornArrayPtr, kTempArrayCount> BuildArrays(const std::wstring& text, 
     WrapInSingleQuotes(arrays[tlsquo]->items.emplace_back(line));
 
     auto& words = arrays[tc]->rows.emplace_back();
-    for (MatchIterator it(line.begin(), line.end(), programWord), end; it != end; ++it) words.push_back(it->str());
+    ForEachWord(line, programWord, [&](std::wstring word) { words.push_back(std::move(word)); });
 
     auto& cells = arrays[tx]->rows.emplace_back();
     size_t start = 0;
@@ -75,14 +85,42 @@ std::array<VornArrayPtr, kTempArrayCount> BuildArrays(const std::wstring& text, 
     }
   }
 
-  std::wstring_view whole(text);
   size_t hit = 0;
-  for (MatchIterator it(whole.begin(), whole.end(), programWord), end; it != end; ++it) {
-    std::wstring word = it->str();
+  ForEachWord(text, programWord, [&](std::wstring word) {
     arrays[++hit % 2 ? tso : tse]->items.push_back(word);
     arrays[ts]->items.push_back(std::move(word));
-  }
+  });
   return arrays;
+}
+
+void UpdateTempArrays(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock, uint64_t ticket) {
+  if (text.size() < kMaxHistoryChars &&
+      static_cast<size_t>(std::count(text.begin(), text.end(), L'\n')) <= kMaxHistoryLineFeeds) {
+    std::lock_guard<std::mutex> lock(commandLock);
+    AppendToHistory(processor, text, ticket);
+  }
+
+  // Built outside the lock (the built-in table never changes), so a running command waits only for
+  // the map updates.
+  auto arrays = BuildArrays(text, vx::CompileRegex(processor.builtInRegexTable.at(L"pw")));
+
+  std::lock_guard<std::mutex> lock(commandLock);
+  if (ticket <= processor.copyOrder.tempArraysTicket) return;  // a newer copy's arrays already stand
+  processor.copyOrder.tempArraysTicket = ticket;
+  for (int i = 0; i < kTempArrayCount; ++i) processor.tempArrays[kTempArrayNames[i]] = std::move(arrays[i]);
+}
+
+void UpdateFileList(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock, uint64_t ticket) {
+  auto files = NewArray(kTwoDim);
+  for (std::wstring_view path : SplitCopiedLines(text)) {
+    size_t slash = path.rfind(L'/');
+    std::wstring_view name = slash == std::wstring_view::npos ? path : path.substr(slash + 1);
+    files->rows.push_back({std::wstring(name), std::wstring(path)});
+  }
+  std::lock_guard<std::mutex> lock(commandLock);
+  if (ticket <= processor.copyOrder.fileListTicket) return;
+  processor.copyOrder.fileListTicket = ticket;
+  processor.tempArrays[L"tfile"] = std::move(files);
 }
 
 }  // namespace
@@ -107,34 +145,20 @@ std::vector<std::wstring_view> SplitCopiedLines(std::wstring_view text) {
 }
 
 void BuildTempArrays(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock, uint64_t ticket) {
-  if (text.size() < kMaxHistoryChars &&
-      static_cast<size_t>(std::count(text.begin(), text.end(), L'\n')) <= kMaxHistoryLineFeeds) {
-    std::lock_guard<std::mutex> lock(commandLock);
-    AppendToHistory(processor, text, ticket);
+  // Runs on a worker thread that reports nothing: a failure (memory exhausted) drops this copy's
+  // arrays instead of ending the program.
+  try {
+    UpdateTempArrays(processor, text, commandLock, ticket);
+  } catch (const std::exception&) {
   }
-
-  // Built outside the lock (the built-in table never changes), so a running command waits only for
-  // the map updates.
-  auto arrays = BuildArrays(text, vx::CompileRegex(processor.builtInRegexTable.at(L"pw")));
-
-  std::lock_guard<std::mutex> lock(commandLock);
-  if (ticket <= processor.copyOrder.tempArraysTicket) return;  // a newer copy's arrays already stand
-  processor.copyOrder.tempArraysTicket = ticket;
-  for (int i = 0; i < kTempArrayCount; ++i) processor.tempArrays[kTempArrayNames[i]] = std::move(arrays[i]);
 }
 
 void StoreDroppedFiles(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock,
                        uint64_t ticket) {
-  auto files = NewArray(kTwoDim);
-  for (std::wstring_view path : SplitCopiedLines(text)) {
-    size_t slash = path.rfind(L'/');
-    std::wstring_view name = slash == std::wstring_view::npos ? path : path.substr(slash + 1);
-    files->rows.push_back({std::wstring(name), std::wstring(path)});
+  try {
+    UpdateFileList(processor, text, commandLock, ticket);
+  } catch (const std::exception&) {
   }
-  std::lock_guard<std::mutex> lock(commandLock);
-  if (ticket <= processor.copyOrder.fileListTicket) return;
-  processor.copyOrder.fileListTicket = ticket;
-  processor.tempArrays[L"tfile"] = std::move(files);
 }
 
 void BuildTempArrays(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock) {

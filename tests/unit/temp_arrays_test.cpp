@@ -100,3 +100,20 @@ TEST(TempArrays, AllElevenArraysChangeTogether) {
 }
 
 }  // namespace
+
+namespace {
+
+// 8,500 quote-backslash pairs make the word matcher give up (fewer stay within its bounds); the
+// worker must survive it and the line arrays stay exact.
+TEST(TempArrays, TextTheWordMatcherGivesUpOnStillBuildsTheArrays) {
+  CCommandProcessor processor;
+  std::mutex lock;
+  std::wstring text;
+  for (int i = 0; i < 8500; ++i) text += L"\"\\";
+  BuildTempArrays(processor, text, lock);
+  EXPECT_EQ(processor.tempArrays.at(L"tl")->items, std::vector<std::wstring>{text});
+  EXPECT_EQ(History(processor), std::vector<std::wstring>{text});
+  EXPECT_EQ(processor.tempArrays.at(L"tc")->rows.size(), 1u);
+}
+
+}  // namespace
