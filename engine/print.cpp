@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kMaxTimes = 100000;
+constexpr uint64_t kLargestResult = 90000000;
 const std::wstring kMaxTimesError = L"error: maximum 100,000 times";
 
 struct PrintVariant {
@@ -104,8 +105,13 @@ void RunPrintVariant(const PrintVariant& variant, std::wstring& text, std::vecto
   for (int64_t i = 0; i < count; ++i) {
     if (separateLines && i > 0) result += lineEnd;
     keyWordTemplate.RenderTo(result, static_cast<int32_t>(i), noMatch);
-    // Renderings are mostly alike in size: growing the result once saves copying megabytes.
-    if (i == 0) result.reserve(static_cast<size_t>(count) * (result.size() + lineEnd.size()));
+    // Renderings are mostly alike in size: growing the result once saves copying megabytes. The
+    // guess stops at the largest result the clipboard takes, so one long first item cannot make
+    // the reservation fail where the real result would fit.
+    if (i == 0) {
+      uint64_t guess = static_cast<uint64_t>(count) * (result.size() + lineEnd.size());
+      result.reserve(static_cast<size_t>(std::min<uint64_t>(guess, kLargestResult)));
+    }
   }
 }
 
