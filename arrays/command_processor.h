@@ -7,8 +7,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "arrays/copy_order.h"
 #include "arrays/vorn_array.h"
+#include "arrays/copy_order.h"
 
 using ArrayMap = std::unordered_map<std::wstring, VornArrayPtr>;
 
@@ -30,9 +30,9 @@ class CCommandProcessor {
   void WaitForSaves();
 
   ArrayMap tempArrays;
+  // Which copies tempArrays were built from; written with them, under the command lock.
+  CopyOrder copyOrder;
   ArrayMap arrayCache;
   std::list<std::wstring> arrayCacheOrder;
   std::map<std::wstring, std::wstring> builtInRegexTable;
-  // Written with tempArrays, under the command lock.
-  CopyOrder copyOrder;
 };

@@ -144,7 +144,8 @@ std::vector<std::wstring_view> SplitCopiedLines(std::wstring_view text) {
   return lines;
 }
 
-void BuildTempArrays(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock, uint64_t ticket) {
+void BuildTempArraysInOrder(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock,
+                            uint64_t ticket) {
   // Runs on a worker thread that reports nothing: a failure (memory exhausted) drops this copy's
   // arrays instead of ending the program.
   try {
@@ -153,8 +154,8 @@ void BuildTempArrays(CCommandProcessor& processor, const std::wstring& text, std
   }
 }
 
-void StoreDroppedFiles(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock,
-                       uint64_t ticket) {
+void StoreDroppedFilesInOrder(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock,
+                              uint64_t ticket) {
   try {
     UpdateFileList(processor, text, commandLock, ticket);
   } catch (const std::exception&) {
@@ -162,9 +163,9 @@ void StoreDroppedFiles(CCommandProcessor& processor, const std::wstring& text, s
 }
 
 void BuildTempArrays(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock) {
-  BuildTempArrays(processor, text, commandLock, TakeCopyTicket());
+  BuildTempArraysInOrder(processor, text, commandLock, TakeCopyTicket());
 }
 
 void StoreDroppedFiles(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock) {
-  StoreDroppedFiles(processor, text, commandLock, TakeCopyTicket());
+  StoreDroppedFilesInOrder(processor, text, commandLock, TakeCopyTicket());
 }

@@ -13,12 +13,13 @@ class CCommandProcessor;
 // and the arrays as the copies came.
 uint64_t TakeCopyTicket();
 
-void BuildTempArrays(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock, uint64_t ticket);
+void BuildTempArraysInOrder(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock,
+                            uint64_t ticket);
 // text: the copied files' full paths, each followed by "\r\n".
-void StoreDroppedFiles(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock,
-                       uint64_t ticket);
+void StoreDroppedFilesInOrder(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock,
+                              uint64_t ticket);
 
-// For callers that handle copies one at a time: the ticket is taken on entry.
+// The same with a ticket taken on entry, for callers that hand over copies one at a time.
 void BuildTempArrays(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock);
 void StoreDroppedFiles(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock);
 

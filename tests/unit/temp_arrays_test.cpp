@@ -32,13 +32,13 @@ TEST(TempArrays, OlderCopyFinishingLastNeitherReordersHistoryNorOverwritesArrays
   std::mutex lock;
   uint64_t older = TakeCopyTicket();
   uint64_t newer = TakeCopyTicket();
-  BuildTempArrays(processor, L"new", lock, newer);
-  BuildTempArrays(processor, L"old", lock, older);
+  BuildTempArraysInOrder(processor, L"new", lock, newer);
+  BuildTempArraysInOrder(processor, L"old", lock, older);
   EXPECT_EQ(History(processor), (std::vector<std::wstring>{L"old", L"new"}));
   EXPECT_EQ(processor.tempArrays.at(L"tl")->items, std::vector<std::wstring>{L"new"});
 
-  StoreDroppedFiles(processor, L"/b\r\n", lock, newer);
-  StoreDroppedFiles(processor, L"/a\r\n", lock, older);
+  StoreDroppedFilesInOrder(processor, L"/b\r\n", lock, newer);
+  StoreDroppedFilesInOrder(processor, L"/a\r\n", lock, older);
   EXPECT_EQ(processor.tempArrays.at(L"tfile")->rows.at(0).at(0), L"b");
 }
 
@@ -47,7 +47,7 @@ TEST(TempArrays, OlderCopyArrivingAtAFullHistoryFallsOff) {
   std::mutex lock;
   uint64_t older = TakeCopyTicket();
   for (int i = 0; i < 50; ++i) BuildTempArrays(processor, std::to_wstring(i), lock);
-  BuildTempArrays(processor, L"late", lock, older);
+  BuildTempArraysInOrder(processor, L"late", lock, older);
   auto history = History(processor);
   ASSERT_EQ(history.size(), 50u);
   EXPECT_EQ(history.front(), L"0");
@@ -62,7 +62,7 @@ TEST(TempArrays, ConcurrentWorkersKeepCopyOrder) {
   std::vector<std::thread> workers;
   // Started newest first, as a worst case of scheduling.
   for (int i = 14; i >= 0; --i) {
-    workers.emplace_back([&, i] { BuildTempArrays(processor, L"copy" + std::to_wstring(i), lock, tickets[i]); });
+    workers.emplace_back([&, i] { BuildTempArraysInOrder(processor, L"copy" + std::to_wstring(i), lock, tickets[i]); });
   }
   for (auto& w : workers) w.join();
   auto history = History(processor);
@@ -117,3 +117,7 @@ TEST(TempArrays, TextTheWordMatcherGivesUpOnStillBuildsTheArrays) {
 }
 
 }  // namespace
+
+// The clipboard host keeps these as plain function values: they must stay free of overloads.
+static_assert(std::is_same_v<decltype(&BuildTempArrays), void (*)(CCommandProcessor&, const std::wstring&, std::mutex&)>);
+static_assert(std::is_same_v<decltype(&StoreDroppedFiles), void (*)(CCommandProcessor&, const std::wstring&, std::mutex&)>);
