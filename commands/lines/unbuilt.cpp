@@ -1,9 +1,6 @@
 // Line commands not built yet.
 #include "engine/unbuilt.h"
 
-VX_UNBUILT(RunGetLine)
-VX_UNBUILT(RunGetOddLine)
-VX_UNBUILT(RunGetEvenLine)
 VX_UNBUILT(RunReplaceLine)
 VX_UNBUILT(RunReplaceOddLine)
 VX_UNBUILT(RunReplaceEvenLine)
