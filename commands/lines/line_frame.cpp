@@ -136,6 +136,12 @@ bool LineRun::Selects(std::wstring_view line, long long number) const {
   return !filter || filter->Match(line, number);
 }
 
+bool LineRun::Begin(const std::wstring& text) {
+  if (!Start() || !PrepareFilter()) return false;
+  Reserve(text);
+  return true;
+}
+
 uint64_t CountLines(std::wstring_view text) {
   if (text.empty()) return 0;
   uint64_t breaks = std::count(text.begin(), text.end(), L'\n');

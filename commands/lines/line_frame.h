@@ -103,6 +103,9 @@ class LineRun {
   bool PrepareFilter();
   bool Selects(std::wstring_view line, long long number) const;
 
+  // Start, PrepareFilter and Reserve, for commands without checks of their own.
+  bool Begin(const std::wstring& text);
+
   // Reserves the result for the text plus `extra` characters, after checking that it fits.
   void Reserve(const std::wstring& text, uint64_t extra = 0);
 

@@ -77,3 +77,60 @@ void LineTemplate::RenderNext(std::wstring& out, std::wstring_view hit) {
 }
 
 }  // namespace vx::lines
+
+namespace vx::lines {
+
+void RunTemplateWalk(LineRun& run, const std::wstring& text, Placement placement) {
+  if (!run.PrepareFilter()) return;
+  LineTemplate content(run.x, run.processor);
+  std::wstring& result = run.result;
+
+  const uint64_t lines = CountLines(text);
+  const bool newLine = placement == Placement::ReplaceNewLine;
+  const bool insert = placement == Placement::InsertAfter || placement == Placement::InsertBefore;
+  // Every line keeps (or gains) a line end; inserted lines bring one more each.
+  const uint64_t base = text.size() + 2 * lines + (insert ? 2 * lines : 0);
+  content.ReserveFor(result, base, lines, newLine ? 2 * lines : text.size());
+
+  run.Walk(text, [&](std::wstring_view line, bool selected) {
+    if (!selected) {
+      result += line;
+      result += lineEnd;
+      return;
+    }
+    switch (placement) {
+      case Placement::Replace:
+        content.RenderNext(result, line);
+        result += lineEnd;
+        break;
+      case Placement::AppendAfter:
+        result += line;
+        content.RenderNext(result, line);
+        result += lineEnd;
+        break;
+      case Placement::AppendBefore:
+        content.RenderNext(result, line);
+        result += line;
+        result += lineEnd;
+        break;
+      case Placement::InsertAfter:
+        result += line;
+        result += lineEnd;
+        content.RenderNext(result, line);
+        result += lineEnd;
+        break;
+      case Placement::InsertBefore:
+        content.RenderNext(result, line);
+        result += lineEnd;
+        result += line;
+        result += lineEnd;
+        break;
+      case Placement::ReplaceNewLine:
+        result += line;
+        content.RenderNext(result, lineEnd);
+        break;
+    }
+  });
+}
+
+}  // namespace vx::lines

@@ -1,4 +1,5 @@
 #pragma once
+// The template walk of the replace, append, insert and line-break commands.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,5 +30,21 @@ class LineTemplate {
   MatchContext context;
   int32_t index = 0;
 };
+
+// Where a selected line's rendering R goes; unselected lines are output with a line end.
+enum class Placement {
+  Replace,        // R
+  AppendAfter,    // line R
+  AppendBefore,   // R line
+  InsertAfter,    // line, then R as a line
+  InsertBefore,   // R as a line, then line
+  ReplaceNewLine, // line R, where the line end was (the hit is the line end itself)
+};
+
+class LineRun;
+
+// The walk of the template commands, after parameter resolution: the filter check, the template
+// parsed once, then every line output by its placement.
+void RunTemplateWalk(LineRun& run, const std::wstring& text, Placement placement);
 
 }  // namespace vx::lines
