@@ -48,7 +48,7 @@ void RunAlignLines(std::wstring& text, std::vector<std::wstring>& tokens, CComma
 void ChangeCase(const LineCommand& command, void (*change)(std::wstring&), std::wstring& text,
                 std::vector<std::wstring>& tokens, CCommandProcessor& processor, std::wstring& result) {
   LineRun run(command, tokens, processor, result);
-  if (!run.Start()) return;
+  if (!run.Begin(text)) return;
   result += text;
   change(result);
 }

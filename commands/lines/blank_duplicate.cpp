@@ -49,8 +49,7 @@ void RunDeleteBlank(std::wstring& text, std::vector<std::wstring>& tokens, CComm
 void RunDeleteDuplicate(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
                         std::wstring& result) {
   LineRun run(kDeleteDuplicateLine, tokens, processor, result);
-  if (!run.Start()) return;
-  run.Reserve(text);
+  if (!run.Begin(text)) return;
   // The views point into the text, which outlives the set.
   std::unordered_set<std::wstring_view> seen;
   run.Walk(text, [&](std::wstring_view line, bool) {

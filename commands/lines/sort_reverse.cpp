@@ -85,9 +85,8 @@ void RunSortLines(std::wstring& text, std::vector<std::wstring>& tokens, CComman
 void RunReverseLines(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
                      std::wstring& result) {
   LineRun run(kReverse, tokens, processor, result);
-  if (!run.Start()) return;
+  if (!run.Begin(text)) return;
   std::vector<std::wstring_view> lines = ReadLines(text);
-  run.Reserve(text);
   JoinLines(lines.rbegin(), lines.rend(), result);
 }
 
