@@ -1,7 +1,7 @@
 // Line commands II over 100,000 lines, each next to the standard tool that does the same job on the
 // same lines written to a file: GNU sort (LC_ALL=C, byte order), sort -n, awk '!seen[$0]++'. The
-// counter "x_tool" is our time per run divided by the tool's (process start and file read included,
-// output to /dev/null), so below 1 is faster. quote saves its array like every run does: run the
+// counter "ratio" is our time per run over the tool's (process start and file read included, output
+// to /dev/null), so below 1 is faster. quote saves its array like every run does: run the
 // benchmarks with XDG_DATA_HOME pointing at a scratch folder.
 #include <benchmark/benchmark.h>
 
@@ -90,28 +90,28 @@ double ToolSeconds(const std::string& command) {
   return best;
 }
 
-// Times the dispatch of one command on the input; the copy of the text is not timed.
+// Times the dispatch of one command on the input; the copy of the text and the wait for the saved
+// array are not timed.
 void RunCommand(benchmark::State& state, const Input& input, const std::wstring& command, const std::string& tool) {
   CCommandProcessor processor;
   const std::wstring copied = input.text + command;
   double seconds = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     std::wstring text = copied, result;
-    state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
     IsCommandLine(text);
     DispatchCommand(processor, text, result);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(elapsed);
+    seconds += elapsed;
     benchmark::DoNotOptimize(result);
-    state.PauseTiming();
     processor.WaitForSaves();
-    state.ResumeTiming();
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(input.text.size() * sizeof(wchar_t)));
   if (!tool.empty() && state.iterations() > 0) {
     double toolSeconds = ToolSeconds(tool + " " + input.file);
-    if (toolSeconds > 0) state.counters["x_tool"] = seconds / double(state.iterations()) / toolSeconds;
+    state.counters["tool_ms"] = toolSeconds * 1000;
+    if (toolSeconds > 0) state.counters["ratio"] = seconds / double(state.iterations()) / toolSeconds;
   }
 }
 
@@ -130,13 +130,13 @@ void BM_QuoteTemplates(benchmark::State& state) {
   RunCommand(state, Words(), L"vx.quo #<1>:$0 ; -n lines2_bench", "");
 }
 
-BENCHMARK(BM_SortAlphabetical)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortInteger)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortDecimal)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortDecimalDescending)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeleteDuplicateLine)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DuplicateLine)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Quote)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuoteTemplates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortAlphabetical)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortInteger)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortDecimal)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortDecimalDescending)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteDuplicateLine)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuplicateLine)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Quote)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuoteTemplates)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
