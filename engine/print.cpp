@@ -13,7 +13,7 @@ constexpr uint64_t kLargestResult = 90000000;
 const std::wstring kMaxTimesError = L"error: maximum 100,000 times";
 
 struct PrintVariant {
-  bool isPrint;  // print has the -n option and writes its usage in sentence case
+  bool isPrint;  // only print has the -n option
   std::vector<std::wstring> bodyLines;
 };
 
