@@ -10,6 +10,7 @@
 
 #include "arrays/save_queue.h"
 #include "arrays/vorn_array.h"
+#include "arrays/copy_order.h"
 
 using ArrayMap = std::unordered_map<std::wstring, VornArrayPtr>;
 
@@ -38,6 +39,8 @@ class CCommandProcessor {
   bool WaitForSaves(std::chrono::milliseconds timeout);
 
   ArrayMap tempArrays;
+  // Which copies tempArrays were built from; written with them, under the command lock.
+  CopyOrder copyOrder;
   ArrayMap arrayCache;
   std::list<std::wstring> arrayCacheOrder;
   std::map<std::wstring, std::wstring> builtInRegexTable;

@@ -35,6 +35,9 @@ struct MatchContext {
   explicit MatchContext(const std::wstring& literalHit);
   // Shares the current match of a running iteration (or a single match result).
   explicit MatchContext(std::shared_ptr<const RegexMatchResults> match);
+  // Refers to a match the caller keeps alive while the context is used (an iterator's current
+  // match, or a single search result); nothing is copied.
+  explicit MatchContext(const RegexMatchResults& match);
 
   MatchKind kind = NoMatch;
   std::wstring hitText;
@@ -54,4 +57,9 @@ class CKeyWordTemplate {
   std::vector<KeyWordToken> tokens;
   ArrayMap arrays;
   uint64_t maxArrayLength = 0;
+
+ private:
+  void ResolveArray(const std::wstring& name, CCommandProcessor& processor);
+  const std::wstring& ArrayElement(const KeyWordToken& token, int32_t index) const;
+  void AppendGroup(std::wstring& out, const KeyWordToken& token, const MatchContext& context) const;
 };

@@ -29,4 +29,7 @@ class CLineFilter {
   int groupSize = 0;
   std::set<int> positions;
   std::set<std::pair<int, int>> ranges;
+
+ private:
+  void ParseLineNumbers(const std::wstring& text);
 };

@@ -1,0 +1,136 @@
+#include "commands/lines/line_template.h"
+
+#include <algorithm>
+
+#include "commands/lines/line_frame.h"
+
+namespace vx::lines {
+
+LineTemplate::LineTemplate(const std::wstring& content, CCommandProcessor& processor) {
+  tpl.Parse(content, processor);
+  context.kind = LiteralHit;
+}
+
+uint64_t LineTemplate::MaxTotalLength(uint64_t items, uint64_t hitChars) const {
+  constexpr uint64_t kCounterDigits = 20, kUuidLength = 35;
+  uint64_t total = 0;
+  for (const KeyWordToken& token : tpl.tokens) {
+    switch (token.kind) {
+      case Text:
+        total += token.rawText.size() * items;
+        break;
+      case Escape:
+        total += token.text.size() * items;
+        break;
+      case Counter:
+        total += std::max<uint64_t>(token.counterWidth, kCounterDigits) * items;
+        break;
+      case Uuid:
+        total += kUuidLength * items;
+        break;
+      case LowerLetter:
+      case UpperLetter:
+        total += items;
+        break;
+      case Group:
+        total += token.group == 0 ? hitChars : token.rawText.size() * items;
+        break;
+      case ArrayCell:
+        total += ArrayCellLength(token, items);
+        break;
+    }
+  }
+  return total;
+}
+
+// The exact length of an array reference over the first `items` items: the cell where there is
+// one, the keyword as written elsewhere.
+uint64_t LineTemplate::ArrayCellLength(const KeyWordToken& token, uint64_t items) const {
+  auto it = tpl.arrays.find(token.arrayName);
+  if (it == tpl.arrays.end() || !it->second) return token.rawText.size() * items;
+  const CVornArray& array = *it->second;
+  uint64_t total = 0, covered = 0;
+  if (array.dimension == kOneDim && (token.column == 1 || token.column == -1)) {
+    for (; covered < items && covered < array.items.size(); ++covered) total += array.items[covered].size();
+  } else if (array.dimension == kTwoDim) {
+    for (uint64_t i = 0; i < items && i < array.rows.size(); ++i) {
+      const auto& row = array.rows[i];
+      long long cell = token.column > 0 ? token.column - 1 : static_cast<long long>(row.size()) + token.column;
+      if (token.column != 0 && cell >= 0 && cell < static_cast<long long>(row.size())) {
+        total += row[cell].size();
+        ++covered;
+      }
+    }
+  }
+  return total + token.rawText.size() * (items - covered);
+}
+
+void LineTemplate::ReserveFor(std::wstring& out, uint64_t baseChars, uint64_t items, uint64_t hitChars) const {
+  uint64_t chars = baseChars + MaxTotalLength(items, hitChars);
+  CheckOutputFits(chars);
+  out.reserve(chars);
+}
+
+void LineTemplate::RenderNext(std::wstring& out, std::wstring_view hit) {
+  context.hitText.assign(hit);
+  tpl.RenderTo(out, index++, context);
+}
+
+}  // namespace vx::lines
+
+namespace vx::lines {
+
+void RunTemplateWalk(LineRun& run, const std::wstring& text, Placement placement) {
+  if (!run.PrepareFilter()) return;
+  LineTemplate content(run.x, run.processor);
+  std::wstring& result = run.result;
+
+  const uint64_t lines = CountLines(text);
+  const bool newLine = placement == Placement::ReplaceNewLine;
+  const bool insert = placement == Placement::InsertAfter || placement == Placement::InsertBefore;
+  // Every line keeps (or gains) a line end; inserted lines bring one more each.
+  const uint64_t base = text.size() + 2 * lines + (insert ? 2 * lines : 0);
+  content.ReserveFor(result, base, lines, newLine ? 2 * lines : text.size());
+
+  run.Walk(text, [&](std::wstring_view line, bool selected) {
+    if (!selected) {
+      result += line;
+      result += lineEnd;
+      return;
+    }
+    switch (placement) {
+      case Placement::Replace:
+        content.RenderNext(result, line);
+        result += lineEnd;
+        break;
+      case Placement::AppendAfter:
+        result += line;
+        content.RenderNext(result, line);
+        result += lineEnd;
+        break;
+      case Placement::AppendBefore:
+        content.RenderNext(result, line);
+        result += line;
+        result += lineEnd;
+        break;
+      case Placement::InsertAfter:
+        result += line;
+        result += lineEnd;
+        content.RenderNext(result, line);
+        result += lineEnd;
+        break;
+      case Placement::InsertBefore:
+        content.RenderNext(result, line);
+        result += lineEnd;
+        result += line;
+        result += lineEnd;
+        break;
+      case Placement::ReplaceNewLine:
+        result += line;
+        content.RenderNext(result, lineEnd);
+        break;
+    }
+  });
+}
+
+}  // namespace vx::lines

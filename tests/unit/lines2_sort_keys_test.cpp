@@ -1,0 +1,69 @@
+// Sort keys: numbers read strictly from the start of a line, and text order by UTF-16 code units.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "commands/lines/sort_keys.h"
+
+namespace {
+
+TEST(Lines2SortKeys, DecimalReadsTheLeadingNumber) {
+  struct Case {
+    const wchar_t* line;
+    double value;
+  } cases[] = {
+      {L"2.5", 2.5},       {L"-1e3", -1000},   {L"+1.5e1", 15},     {L"-.5", -0.5},   {L"3.", 3},
+      {L" \t7", 7},        {L"12abc", 12},     {L"1e", 1},          {L"1e+", 1},      {L"2E-2x", 0.02},
+      {L"0x1p3", 0},       {L"1.5.5", 1.5},    {L"4.9e-324", 4.9e-324}, {L"-0", 0},   {L"007", 7},
+      {L"1,5", 1},
+  };
+  for (const auto& c : cases) {
+    auto key = vx::ReadDecimalKey(c.line);
+    ASSERT_TRUE(key.has_value()) << c.line;
+    EXPECT_DOUBLE_EQ(*key, c.value) << c.line;
+  }
+}
+
+TEST(Lines2SortKeys, DecimalRefusesWordsAndOverflow) {
+  for (const wchar_t* line : {L"", L"   ", L"abc", L"nan", L"nancy", L"NAN", L"inf", L"-inf", L"information",
+                              L"Infinity", L".", L"-", L"+", L"+-1", L"e5", L".e5", L"1e999", L"-1e999",
+                              L"1e-999", L"\x0661"}) {
+    EXPECT_FALSE(vx::ReadDecimalKey(line).has_value()) << line;
+  }
+}
+
+TEST(Lines2SortKeys, DecimalKeysAreAlwaysFinite) {
+  // A sort comparator over these keys is a strict weak order only without NaN.
+  for (const wchar_t* line : {L"1e308", L"-1.7976931348623157e308", L"9" L"99999999999999999999999999"}) {
+    auto key = vx::ReadDecimalKey(line);
+    ASSERT_TRUE(key.has_value()) << line;
+    EXPECT_TRUE(std::isfinite(*key)) << line;
+  }
+}
+
+TEST(Lines2SortKeys, IntegerReadsSignedDigits) {
+  EXPECT_EQ(vx::ReadIntegerKey(L" +7"), 7);
+  EXPECT_EQ(vx::ReadIntegerKey(L"3.9"), 3);
+  EXPECT_EQ(vx::ReadIntegerKey(L"1e3"), 1);
+  EXPECT_EQ(vx::ReadIntegerKey(L"-9223372036854775808"), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(vx::ReadIntegerKey(L"9223372036854775807x"), std::numeric_limits<int64_t>::max());
+  for (const wchar_t* line : {L"", L" ", L"x1", L"+", L"9223372036854775808", L"-9223372036854775809"}) {
+    EXPECT_FALSE(vx::ReadIntegerKey(line).has_value()) << line;
+  }
+}
+
+TEST(Lines2SortKeys, TextOrderIsUtf16CodeUnits) {
+  EXPECT_TRUE(vx::Utf16Less(L"B", L"a"));
+  EXPECT_TRUE(vx::Utf16Less(L"10", L"9"));
+  EXPECT_TRUE(vx::Utf16Less(L"", L"a"));
+  EXPECT_TRUE(vx::Utf16Less(L"ab", L"abc"));
+  EXPECT_FALSE(vx::Utf16Less(L"abc", L"abc"));
+  // U+1F600 is the pair D83D DE00: below U+FF01, above U+D7FF.
+  EXPECT_TRUE(vx::Utf16Less(L"\U0001F600", L"\xFF01"));
+  EXPECT_TRUE(vx::Utf16Less(L"\xD7FF", L"\U0001F600"));
+  EXPECT_TRUE(vx::Utf16Less(L"\U0001F600", L"\U0001F601"));
+  EXPECT_FALSE(vx::Utf16Less(L"\xFF01", L"\U0001F600"));
+}
+
+}  // namespace

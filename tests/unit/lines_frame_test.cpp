@@ -1,0 +1,124 @@
+// The line command frame where golden cases cannot reach: the line walk on its own, the output
+// limit, usage bodies per typed name, and identifiers that differ on every run.
+#include <gtest/gtest.h>
+
+#include <boost/regex.hpp>
+#include <set>
+
+#include "commands/lines/line_frame.h"
+#include "engine/command.h"
+#include "golden_session.h"
+
+namespace {
+
+using vx::test::GoldenSession;
+
+std::vector<std::wstring> Lines(std::wstring_view text) {
+  std::vector<std::wstring> lines;
+  long long expected = 0;
+  vx::lines::ForEachLine(text, [&](std::wstring_view line, long long number) {
+    EXPECT_EQ(number, ++expected);
+    lines.emplace_back(line);
+  });
+  EXPECT_EQ(vx::lines::CountLines(text), lines.size());
+  return lines;
+}
+
+TEST(LineWalk, SplitsAtLineFeedsAndDropsOneCarriageReturn) {
+  struct Case {
+    std::wstring text;
+    std::vector<std::wstring> lines;
+  };
+  const std::vector<Case> cases = {
+      {L"", {}},
+      {L"\n", {L""}},
+      {L"\r\n", {L""}},
+      {L"\r", {L""}},
+      {L"a", {L"a"}},
+      {L"a\n", {L"a"}},
+      {L"a\r\nb", {L"a", L"b"}},
+      {L"a\n\nb", {L"a", L"", L"b"}},
+      {L"x\r\r\ny", {L"x\r", L"y"}},
+      {L"a\rb\n\n", {L"a\rb", L""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Lines(c.text), c.lines) << vx::test::Escape(c.text);
+}
+
+class OutputLimit : public ::testing::Test {
+ protected:
+  void TearDown() override { vx::lines::SetOutputLimitForTests(0); }
+};
+
+std::wstring ManyLines(int count) {
+  std::wstring text;
+  for (int i = 0; i < count; ++i) text += L"line\r\n";
+  return text;
+}
+
+TEST_F(OutputLimit, TemplateOutputBeyondMemoryFailsAsABadAllocation) {
+  GoldenSession session;
+  vx::lines::SetOutputLimitForTests(10'000);
+  const std::wstring text = ManyLines(100);
+  EXPECT_EQ(session.Run(text + L"vx.rl '" + std::wstring(200, L'x') + L"'"), L"error: bad allocation");
+  EXPECT_EQ(session.Run(text + L"vx.ial '" + std::wstring(200, L'x') + L"' /line/"), L"error: bad allocation");
+  // A copy of the line per "$0" counts too.
+  EXPECT_EQ(session.Run(ManyLines(1000) + L"vx.rl '$0$0'"), L"error: bad allocation");
+  // The same commands within the limit run.
+  EXPECT_EQ(session.Run(L"a\r\nvx.rl '" + std::wstring(200, L'x') + L"'"), std::wstring(200, L'x') + L"\r\n");
+}
+
+TEST_F(OutputLimit, ArrayElementsCountAtTheirOwnLength) {
+  GoldenSession session;
+  std::wstring longItems;
+  for (int i = 0; i < 10; ++i) longItems += std::wstring(2000, L'a' + i) + L"\r\n";
+  session.Run(longItems + L"vx.gl big");
+  vx::lines::SetOutputLimitForTests(10'000);
+  EXPECT_EQ(session.Run(ManyLines(10) + L"vx.rl $<big>"), L"error: bad allocation");
+  // An array that is not there renders as written: short.
+  EXPECT_EQ(session.Run(L"q\r\nvx.rl $<none>"), L"$<none>\r\n");
+}
+
+TEST_F(OutputLimit, PlainCommandsCheckTheirOutputToo) {
+  GoldenSession session;
+  vx::lines::SetOutputLimitForTests(100);
+  EXPECT_EQ(session.Run(ManyLines(50) + L"vx.trim"), L"error: bad allocation");
+  EXPECT_EQ(session.Run(L"a\r\nvx.trim"), L"a\r\n");
+}
+
+TEST(UsageBody, IsWrittenUnderTheNameAsTypedOnly) {
+  GoldenSession session;
+  const std::wstring longBefore = commandTable.at(L"getOddLine").details;
+  session.Run(L"a\r\nvx.gol");
+  EXPECT_EQ(commandTable.at(L"getOddLine").details, longBefore);
+  EXPECT_EQ(commandTable.at(L"gol").details,
+            L"get odd lines\r\nby default, it will get all odd lines and store them in an array named a.\r\n"
+            L"--Example1--:\r\nthis is line1;\r\nthis is line2;\r\nthis is line3;\r\nthis is line4;\r\nvx.gol a");
+}
+
+TEST(UsageBody, IsWrittenEvenWhenTheRunFails) {
+  GoldenSession session;
+  commandTable.at(L"dnl").details.clear();
+  session.Run(L"a\r\nvx.dnl -z");
+  EXPECT_EQ(commandTable.at(L"dnl").details,
+            L"delete new line\r\n--Example1--:\r\n000001,\r\n000002,\r\n000003,\r\n vx.dnl ");
+}
+
+TEST(InsertUuid, EveryInsertedLineGetsItsOwnIdentifier) {
+  GoldenSession session;
+  std::wstring result = session.Run(L"1\r\n2\r\n3\r\n4\r\n5\r\nvx.iaol '// #<uuid>'");
+  static const boost::wregex line(L"// [0-9a-f]{8}-[0-9a-f]{4}4[0-9a-f]{3}-[89ab][0-9a-f]{7}-[0-9a-f]{8}");
+  std::set<std::wstring> seen;
+  std::vector<std::wstring> lines;
+  vx::lines::ForEachLine(result, [&](std::wstring_view l, long long) { lines.emplace_back(l); });
+  ASSERT_EQ(lines.size(), 8u);
+  for (size_t i : {1u, 4u, 7u}) {
+    EXPECT_TRUE(boost::regex_match(lines[i], line)) << vx::test::Escape(lines[i]);
+    seen.insert(lines[i]);
+  }
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(lines[0], L"1");
+  EXPECT_EQ(lines[2], L"2");
+  EXPECT_EQ(lines[6], L"5");
+}
+
+}  // namespace
