@@ -136,6 +136,17 @@ bool LineRun::Selects(std::wstring_view line, long long number) const {
   return !filter || filter->Match(line, number);
 }
 
+LineRun::Selection LineRun::Select(std::wstring_view text) const {
+  Selection selection;
+  Walk(text, [&](std::wstring_view line, bool selected) {
+    selection.selected.push_back(selected);
+    if (!selected) return;
+    ++selection.count;
+    selection.chars += line.size();
+  });
+  return selection;
+}
+
 bool LineRun::Begin(const std::wstring& text) {
   if (!Start() || !PrepareFilter()) return false;
   Reserve(text);

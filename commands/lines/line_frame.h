@@ -113,6 +113,18 @@ class LineRun {
   template <class Action>
   void Walk(std::wstring_view text, Action&& action) const;
 
+  // The answer for every line, asked once, with the number and length of the selected lines:
+  // for commands that size their output before writing it.
+  struct Selection {
+    std::vector<bool> selected;
+    uint64_t count = 0;
+    uint64_t chars = 0;
+  };
+  Selection Select(std::wstring_view text) const;
+  // Walk by answers already taken.
+  template <class Action>
+  void Walk(std::wstring_view text, const Selection& selection, Action&& action) const;
+
   cmdline::parser parser;
   std::wstring filterText;
   std::wstring x;
@@ -146,6 +158,11 @@ void ForEachLine(std::wstring_view text, F&& f) {
 template <class Action>
 void LineRun::Walk(std::wstring_view text, Action&& action) const {
   ForEachLine(text, [&](std::wstring_view line, long long number) { action(line, Selects(line, number)); });
+}
+
+template <class Action>
+void LineRun::Walk(std::wstring_view text, const Selection& selection, Action&& action) const {
+  ForEachLine(text, [&](std::wstring_view line, long long number) { action(line, selection.selected[number - 1]); });
 }
 
 // Number of lines the walk will see.

@@ -85,14 +85,16 @@ void RunTemplateWalk(LineRun& run, const std::wstring& text, Placement placement
   LineTemplate content(run.x, run.processor);
   std::wstring& result = run.result;
 
-  const uint64_t lines = CountLines(text);
+  // The output is sized from the selected lines before any of it is written.
+  const LineRun::Selection selection = run.Select(text);
+  const uint64_t lines = selection.selected.size();
   const bool newLine = placement == Placement::ReplaceNewLine;
   const bool insert = placement == Placement::InsertAfter || placement == Placement::InsertBefore;
   // Every line keeps (or gains) a line end; inserted lines bring one more each.
-  const uint64_t base = text.size() + 2 * lines + (insert ? 2 * lines : 0);
-  content.ReserveFor(result, base, lines, newLine ? 2 * lines : text.size());
+  const uint64_t base = text.size() + 2 * lines + 2 + (insert ? 2 * selection.count : 0);
+  content.ReserveFor(result, base, selection.count, newLine ? 2 * selection.count : selection.chars);
 
-  run.Walk(text, [&](std::wstring_view line, bool selected) {
+  run.Walk(text, selection, [&](std::wstring_view line, bool selected) {
     if (!selected) {
       result += line;
       result += lineEnd;

@@ -67,6 +67,15 @@ TEST_F(OutputLimit, TemplateOutputBeyondMemoryFailsAsABadAllocation) {
   EXPECT_EQ(session.Run(L"a\r\nvx.rl '" + std::wstring(200, L'x') + L"'"), std::wstring(200, L'x') + L"\r\n");
 }
 
+TEST_F(OutputLimit, OnlyTheSelectedLinesCount) {
+  GoldenSession session;
+  vx::lines::SetOutputLimitForTests(10'000);
+  const std::wstring longContent(1000, L'x');
+  std::wstring result = session.Run(ManyLines(1000) + L"vx.rl '" + longContent + L"' 5-5");
+  EXPECT_EQ(result.size(), 999 * 6 + longContent.size() + 2);
+  EXPECT_EQ(result.substr(4 * 6, 1002), longContent + L"\r\n");
+}
+
 TEST_F(OutputLimit, ArrayElementsCountAtTheirOwnLength) {
   GoldenSession session;
   std::wstring longItems;
