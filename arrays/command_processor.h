@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "arrays/copy_order.h"
 #include "arrays/vorn_array.h"
 
 using ArrayMap = std::unordered_map<std::wstring, VornArrayPtr>;
@@ -32,4 +33,6 @@ class CCommandProcessor {
   ArrayMap arrayCache;
   std::list<std::wstring> arrayCacheOrder;
   std::map<std::wstring, std::wstring> builtInRegexTable;
+  // Written with tempArrays, under the command lock.
+  CopyOrder copyOrder;
 };

@@ -1,4 +1,170 @@
 #include "arrays/temp_arrays.h"
 
-void BuildTempArrays(CCommandProcessor&, const std::wstring&, std::mutex&) {}
-void StoreDroppedFiles(CCommandProcessor&, const std::wstring&, std::mutex&) {}
+#include <algorithm>
+#include <array>
+#include <atomic>
+
+#include "arrays/command_processor.h"
+#include "engine/operation.h"
+#include "engine/regex.h"
+#include "engine/text.h"
+
+namespace {
+
+const std::wstring kHistoryName = L"&&th";
+constexpr size_t kHistorySize = 50;
+constexpr size_t kMaxHistoryChars = 20000;
+constexpr size_t kMaxHistoryLineFeeds = 99;
+
+enum TempArray { tl, tlo, tle, tltrim, tlquo, tlsquo, tc, tx, ts, tso, tse, kTempArrayCount };
+const std::array<const wchar_t*, kTempArrayCount> kTempArrayNames = {
+    L"tl", L"tlo", L"tle", L"tltrim", L"tlquo", L"tlsquo", L"tc", L"tx", L"ts", L"tso", L"tse"};
+
+using MatchIterator = boost::regex_iterator<std::wstring_view::const_iterator>;
+
+VornArrayPtr NewArray(const std::wstring& dimension) {
+  auto array = std::make_shared<CVornArray>();
+  array->dimension = dimension;
+  return array;
+}
+
+// The history keeps the copies in ticket order: a late worker for an older copy slots its text in
+// before the newer ones, and falls off the front when the history is already full of newer copies.
+void AppendToHistory(CCommandProcessor& processor, const std::wstring& text, uint64_t ticket) {
+  auto& slot = processor.tempArrays[kHistoryName];
+  if (!slot) slot = NewArray(kOneDim);
+  auto& items = slot->items;
+  auto& tickets = processor.copyOrder.historyTickets;
+  if (tickets.size() != items.size()) tickets.assign(items.size(), 0);
+  auto position = std::upper_bound(tickets.begin(), tickets.end(), ticket);
+  auto offset = position - tickets.begin();
+  tickets.insert(position, ticket);
+  items.insert(items.begin() + offset, text);
+  if (items.size() > kHistorySize) {
+    items.erase(items.begin());
+    tickets.erase(tickets.begin());
+  }
+}
+
+// Some texts (thousands of unclosed quotes and backslashes) make the matcher give up with an error.
+// The words found up to there are kept: the worker must not die, and the line arrays stay exact.
+template <class OnWord>
+void ForEachWord(std::wstring_view text, const vx::Regex& programWord, OnWord onWord) {
+  try {
+    for (MatchIterator it(text.begin(), text.end(), programWord), end; it != end; ++it) onWord(it->str());
+  } catch (const std::runtime_error&) {
+  }
+}
+
+std::array<VornArrayPtr, kTempArrayCount> BuildArrays(const std::wstring& text, const vx::Regex& programWord) {
+  std::array<VornArrayPtr, kTempArrayCount> arrays;
+  for (int i = 0; i < kTempArrayCount; ++i) arrays[i] = NewArray(i == tc || i == tx ? kTwoDim : kOneDim);
+  auto lines = SplitCopiedLines(text);
+  for (int i : {tl, tltrim, tlquo, tlsquo}) arrays[i]->items.reserve(lines.size());
+  for (int i : {tc, tx}) arrays[i]->rows.reserve(lines.size());
+
+  size_t number = 0;
+  for (std::wstring_view line : lines) {
+    ++number;
+    arrays[tl]->items.emplace_back(line);
+    arrays[number % 2 ? tlo : tle]->items.emplace_back(line);
+    arrays[tltrim]->items.emplace_back(vx::TrimView(line));
+    WrapInDoubleQuotes(arrays[tlquo]->items.emplace_back(line));
+    WrapInSingleQuotes(arrays[tlsquo]->items.emplace_back(line));
+
+    auto& words = arrays[tc]->rows.emplace_back();
+    ForEachWord(line, programWord, [&](std::wstring word) { words.push_back(std::move(word)); });
+
+    auto& cells = arrays[tx]->rows.emplace_back();
+    size_t start = 0;
+    for (;;) {
+      size_t tab = line.find(L'\t', start);
+      cells.emplace_back(vx::TrimView(line.substr(start, tab == std::wstring_view::npos ? tab : tab - start)));
+      if (tab == std::wstring_view::npos) break;
+      start = tab + 1;
+    }
+  }
+
+  size_t hit = 0;
+  ForEachWord(text, programWord, [&](std::wstring word) {
+    arrays[++hit % 2 ? tso : tse]->items.push_back(word);
+    arrays[ts]->items.push_back(std::move(word));
+  });
+  return arrays;
+}
+
+void UpdateTempArrays(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock, uint64_t ticket) {
+  if (text.size() < kMaxHistoryChars &&
+      static_cast<size_t>(std::count(text.begin(), text.end(), L'\n')) <= kMaxHistoryLineFeeds) {
+    std::lock_guard<std::mutex> lock(commandLock);
+    AppendToHistory(processor, text, ticket);
+  }
+
+  // Built outside the lock (the built-in table never changes), so a running command waits only for
+  // the map updates.
+  auto arrays = BuildArrays(text, vx::CompileRegex(processor.builtInRegexTable.at(L"pw")));
+
+  std::lock_guard<std::mutex> lock(commandLock);
+  if (ticket <= processor.copyOrder.tempArraysTicket) return;  // a newer copy's arrays already stand
+  processor.copyOrder.tempArraysTicket = ticket;
+  for (int i = 0; i < kTempArrayCount; ++i) processor.tempArrays[kTempArrayNames[i]] = std::move(arrays[i]);
+}
+
+void UpdateFileList(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock, uint64_t ticket) {
+  auto files = NewArray(kTwoDim);
+  for (std::wstring_view path : SplitCopiedLines(text)) {
+    size_t slash = path.rfind(L'/');
+    std::wstring_view name = slash == std::wstring_view::npos ? path : path.substr(slash + 1);
+    files->rows.push_back({std::wstring(name), std::wstring(path)});
+  }
+  std::lock_guard<std::mutex> lock(commandLock);
+  if (ticket <= processor.copyOrder.fileListTicket) return;
+  processor.copyOrder.fileListTicket = ticket;
+  processor.tempArrays[L"tfile"] = std::move(files);
+}
+
+}  // namespace
+
+uint64_t TakeCopyTicket() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1);
+}
+
+std::vector<std::wstring_view> SplitCopiedLines(std::wstring_view text) {
+  std::vector<std::wstring_view> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t feed = text.find(L'\n', start);
+    size_t end = feed == std::wstring_view::npos ? text.size() : feed;
+    std::wstring_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == L'\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+void BuildTempArrays(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock, uint64_t ticket) {
+  // Runs on a worker thread that reports nothing: a failure (memory exhausted) drops this copy's
+  // arrays instead of ending the program.
+  try {
+    UpdateTempArrays(processor, text, commandLock, ticket);
+  } catch (const std::exception&) {
+  }
+}
+
+void StoreDroppedFiles(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock,
+                       uint64_t ticket) {
+  try {
+    UpdateFileList(processor, text, commandLock, ticket);
+  } catch (const std::exception&) {
+  }
+}
+
+void BuildTempArrays(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock) {
+  BuildTempArrays(processor, text, commandLock, TakeCopyTicket());
+}
+
+void StoreDroppedFiles(CCommandProcessor& processor, const std::wstring& text, std::mutex& commandLock) {
+  StoreDroppedFiles(processor, text, commandLock, TakeCopyTicket());
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+
+#include "arrays/command_processor.h"
+#include "arrays/temp_arrays.h"
+
+namespace {
+
+std::vector<std::wstring> History(CCommandProcessor& processor) {
+  ArrayMap arrays;
+  uint64_t length = 0;
+  if (!processor.FindArray(L"th50", arrays, length)) return {};
+  return arrays.at(L"th50")->items;
+}
+
+TEST(TempArrays, SplitCopiedLines) {
+  const std::pair<std::wstring, std::vector<std::wstring_view>> cases[] = {
+      {L"", {}},
+      {L"a", {L"a"}},
+      {L"a\r\n", {L"a"}},
+      {L"a\n\nb", {L"a", L"", L"b"}},
+      {L"a\r\r\nb\r", {L"a\r", L"b"}},
+      {L"\n", {L""}},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(SplitCopiedLines(text), lines);
+}
+
+TEST(TempArrays, OlderCopyFinishingLastNeitherReordersHistoryNorOverwritesArrays) {
+  CCommandProcessor processor;
+  std::mutex lock;
+  uint64_t older = TakeCopyTicket();
+  uint64_t newer = TakeCopyTicket();
+  BuildTempArrays(processor, L"new", lock, newer);
+  BuildTempArrays(processor, L"old", lock, older);
+  EXPECT_EQ(History(processor), (std::vector<std::wstring>{L"old", L"new"}));
+  EXPECT_EQ(processor.tempArrays.at(L"tl")->items, std::vector<std::wstring>{L"new"});
+
+  StoreDroppedFiles(processor, L"/b\r\n", lock, newer);
+  StoreDroppedFiles(processor, L"/a\r\n", lock, older);
+  EXPECT_EQ(processor.tempArrays.at(L"tfile")->rows.at(0).at(0), L"b");
+}
+
+TEST(TempArrays, OlderCopyArrivingAtAFullHistoryFallsOff) {
+  CCommandProcessor processor;
+  std::mutex lock;
+  uint64_t older = TakeCopyTicket();
+  for (int i = 0; i < 50; ++i) BuildTempArrays(processor, std::to_wstring(i), lock);
+  BuildTempArrays(processor, L"late", lock, older);
+  auto history = History(processor);
+  ASSERT_EQ(history.size(), 50u);
+  EXPECT_EQ(history.front(), L"0");
+  EXPECT_EQ(history.back(), L"49");
+}
+
+TEST(TempArrays, ConcurrentWorkersKeepCopyOrder) {
+  CCommandProcessor processor;
+  std::mutex lock;
+  std::vector<uint64_t> tickets;
+  for (int i = 0; i < 15; ++i) tickets.push_back(TakeCopyTicket());
+  std::vector<std::thread> workers;
+  // Started newest first, as a worst case of scheduling.
+  for (int i = 14; i >= 0; --i) {
+    workers.emplace_back([&, i] { BuildTempArrays(processor, L"copy" + std::to_wstring(i), lock, tickets[i]); });
+  }
+  for (auto& w : workers) w.join();
+  auto history = History(processor);
+  ASSERT_EQ(history.size(), 15u);
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(history[i], L"copy" + std::to_wstring(i));
+  EXPECT_EQ(processor.tempArrays.at(L"tl")->items.at(0), L"copy14");
+}
+
+TEST(TempArrays, LongCopyBuildsArraysButSkipsHistory) {
+  CCommandProcessor processor;
+  std::mutex lock;
+  BuildTempArrays(processor, L"short", lock);
+  BuildTempArrays(processor, std::wstring(20000, L'x'), lock);
+  std::wstring manyLines;
+  for (int i = 0; i < 100; ++i) manyLines += L"l\n";
+  BuildTempArrays(processor, manyLines, lock);
+  EXPECT_EQ(History(processor), std::vector<std::wstring>{L"short"});
+  EXPECT_EQ(processor.tempArrays.at(L"tl")->items.size(), 100u);
+
+  std::wstring limit(19999, L'y');
+  BuildTempArrays(processor, limit, lock);
+  EXPECT_EQ(History(processor).size(), 2u) << "19,999 characters still enter the history";
+}
+
+TEST(TempArrays, AllElevenArraysChangeTogether) {
+  CCommandProcessor processor;
+  std::mutex lock;
+  BuildTempArrays(processor, L"x", lock);
+  for (const wchar_t* name : {L"tl", L"tlo", L"tle", L"tltrim", L"tlquo", L"tlsquo", L"tc", L"tx", L"ts", L"tso", L"tse"}) {
+    ASSERT_TRUE(processor.tempArrays.count(name)) << name;
+  }
+  EXPECT_EQ(processor.tempArrays.at(L"tc")->dimension, kTwoDim);
+  EXPECT_EQ(processor.tempArrays.at(L"tse")->dimension, kOneDim);
+  EXPECT_EQ(processor.tempArrays.size(), 12u) << "eleven arrays and the history";
+}
+
+}  // namespace
+
+namespace {
+
+// 8,500 quote-backslash pairs make the word matcher give up (fewer stay within its bounds); the
+// worker must survive it and the line arrays stay exact.
+TEST(TempArrays, TextTheWordMatcherGivesUpOnStillBuildsTheArrays) {
+  CCommandProcessor processor;
+  std::mutex lock;
+  std::wstring text;
+  for (int i = 0; i < 8500; ++i) text += L"\"\\";
+  BuildTempArrays(processor, text, lock);
+  EXPECT_EQ(processor.tempArrays.at(L"tl")->items, std::vector<std::wstring>{text});
+  EXPECT_EQ(History(processor), std::vector<std::wstring>{text});
+  EXPECT_EQ(processor.tempArrays.at(L"tc")->rows.size(), 1u);
+}
+
+}  // namespace
