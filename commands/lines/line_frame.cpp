@@ -140,6 +140,7 @@ LineRun::Selection LineRun::Select(std::wstring_view text) const {
   Selection selection;
   Walk(text, [&](std::wstring_view line, bool selected) {
     selection.selected.push_back(selected);
+    selection.allChars += line.size();
     if (!selected) return;
     ++selection.count;
     selection.chars += line.size();

@@ -118,7 +118,8 @@ class LineRun {
   struct Selection {
     std::vector<bool> selected;
     uint64_t count = 0;
-    uint64_t chars = 0;
+    uint64_t chars = 0;     // of the selected lines
+    uint64_t allChars = 0;  // of every line, line ends not counted
   };
   Selection Select(std::wstring_view text) const;
   // Walk by answers already taken.
