@@ -162,7 +162,10 @@ uint64_t CountLines(std::wstring_view text) {
 
 void LineRun::Reserve(const std::wstring& text, uint64_t extra) {
   // A line end may grow from "\n" to "\r\n", and the last line gains one.
-  uint64_t chars = text.size() + CountLines(text) + 2 + extra;
+  ReserveChars(text.size() + CountLines(text) + 2 + extra);
+}
+
+void LineRun::ReserveChars(uint64_t chars) {
   CheckOutputFits(chars);
   result.reserve(chars);
 }

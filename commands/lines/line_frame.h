@@ -108,6 +108,8 @@ class LineRun {
 
   // Reserves the result for the text plus `extra` characters, after checking that it fits.
   void Reserve(const std::wstring& text, uint64_t extra = 0);
+  // Reserves exactly this many characters, after checking that they fit.
+  void ReserveChars(uint64_t chars);
 
   // Hands each line (one trailing CR removed) to action(line, selected), in text order.
   template <class Action>
