@@ -1,6 +1,7 @@
 // Line commands over the largest text the host accepts (100,000 lines, 20,000,000 characters),
 // each next to the GNU tool that does the same job on the same lines. The counter "ratio" is the
-// command's time over the tool's (the tool reads a file and writes one; both in a UTF-8 locale).
+// command's time over the tool's (the tool reads a file and writes one; both in a UTF-8 locale);
+// "capacity_ratio" is the memory the result holds over its length.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -80,7 +81,7 @@ void RunFamily(benchmark::State& state, const std::wstring& commandLine, const s
   CCommandProcessor processor;
   const std::wstring copied = corpus.body + commandLine;
   double total = 0;
-  size_t resultSize = 0;
+  size_t resultSize = 0, resultCapacity = 0;
   for (auto _ : state) {
     std::wstring text = copied, result;
     auto start = std::chrono::steady_clock::now();
@@ -90,11 +91,14 @@ void RunFamily(benchmark::State& state, const std::wstring& commandLine, const s
     state.SetIterationTime(elapsed);
     total += elapsed;
     resultSize = result.size();
+    resultCapacity = result.capacity();
     benchmark::DoNotOptimize(result);
   }
   double toolSeconds = TimeTool(tool);
   double mean = total / static_cast<double>(state.iterations());
   state.counters["result_chars"] = static_cast<double>(resultSize);
+  // Memory held by the result over what it needs: the result is sized once, before it is written.
+  state.counters["capacity_ratio"] = resultSize ? static_cast<double>(resultCapacity) / resultSize : 0;
   state.counters["gnu_ms"] = toolSeconds * 1000;
   state.counters["ratio"] = toolSeconds > 0 ? mean / toolSeconds : 0;
 }

@@ -22,8 +22,11 @@ const LineCommand kDeleteEvenLine{.form = Form::Even, .examples = {{NumberedLine
 void RunDelete(const LineCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
                CCommandProcessor& processor, std::wstring& result) {
   LineRun run(command, tokens, processor, result);
-  if (!run.Begin(text)) return;
-  run.Walk(text, [&](std::wstring_view line, bool selected) {
+  if (!run.Start() || !run.PrepareFilter()) return;
+  // The result holds the lines that stay, which may be few.
+  const LineRun::Selection selection = run.Select(text);
+  run.ReserveChars(selection.allChars - selection.chars + 2 * (selection.selected.size() - selection.count));
+  run.Walk(text, selection, [&](std::wstring_view line, bool selected) {
     if (selected) return;
     result += line;
     result += lineEnd;

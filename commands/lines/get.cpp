@@ -43,10 +43,13 @@ void RunGet(const LineCommand& command, std::wstring& text, std::vector<std::wst
   std::wstring error;
   if (!ValidateArrayName(run.x, error)) return run.Fail(error);
   if (!run.PrepareFilter()) return;
-  run.Reserve(text);
+  // Few lines may be selected out of many: the result and the array take what they hold.
+  const LineRun::Selection selection = run.Select(text);
+  run.ReserveChars(selection.chars + 2 * selection.count);
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
-  run.Walk(text, [&](std::wstring_view line, bool selected) {
+  array->items.reserve(selection.count);
+  run.Walk(text, selection, [&](std::wstring_view line, bool selected) {
     if (!selected) return;
     result += line;
     result += lineEnd;

@@ -136,6 +136,18 @@ bool LineRun::Selects(std::wstring_view line, long long number) const {
   return !filter || filter->Match(line, number);
 }
 
+LineRun::Selection LineRun::Select(std::wstring_view text) const {
+  Selection selection;
+  Walk(text, [&](std::wstring_view line, bool selected) {
+    selection.selected.push_back(selected);
+    selection.allChars += line.size();
+    if (!selected) return;
+    ++selection.count;
+    selection.chars += line.size();
+  });
+  return selection;
+}
+
 bool LineRun::Begin(const std::wstring& text) {
   if (!Start() || !PrepareFilter()) return false;
   Reserve(text);
@@ -150,7 +162,10 @@ uint64_t CountLines(std::wstring_view text) {
 
 void LineRun::Reserve(const std::wstring& text, uint64_t extra) {
   // A line end may grow from "\n" to "\r\n", and the last line gains one.
-  uint64_t chars = text.size() + CountLines(text) + 2 + extra;
+  ReserveChars(text.size() + CountLines(text) + 2 + extra);
+}
+
+void LineRun::ReserveChars(uint64_t chars) {
   CheckOutputFits(chars);
   result.reserve(chars);
 }

@@ -108,10 +108,25 @@ class LineRun {
 
   // Reserves the result for the text plus `extra` characters, after checking that it fits.
   void Reserve(const std::wstring& text, uint64_t extra = 0);
+  // Reserves exactly this many characters, after checking that they fit.
+  void ReserveChars(uint64_t chars);
 
   // Hands each line (one trailing CR removed) to action(line, selected), in text order.
   template <class Action>
   void Walk(std::wstring_view text, Action&& action) const;
+
+  // The answer for every line, asked once, with the number and length of the selected lines:
+  // for commands that size their output before writing it.
+  struct Selection {
+    std::vector<bool> selected;
+    uint64_t count = 0;
+    uint64_t chars = 0;     // of the selected lines
+    uint64_t allChars = 0;  // of every line, line ends not counted
+  };
+  Selection Select(std::wstring_view text) const;
+  // Walk by answers already taken.
+  template <class Action>
+  void Walk(std::wstring_view text, const Selection& selection, Action&& action) const;
 
   cmdline::parser parser;
   std::wstring filterText;
@@ -146,6 +161,11 @@ void ForEachLine(std::wstring_view text, F&& f) {
 template <class Action>
 void LineRun::Walk(std::wstring_view text, Action&& action) const {
   ForEachLine(text, [&](std::wstring_view line, long long number) { action(line, Selects(line, number)); });
+}
+
+template <class Action>
+void LineRun::Walk(std::wstring_view text, const Selection& selection, Action&& action) const {
+  ForEachLine(text, [&](std::wstring_view line, long long number) { action(line, selection.selected[number - 1]); });
 }
 
 // Number of lines the walk will see.

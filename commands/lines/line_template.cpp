@@ -12,7 +12,7 @@ LineTemplate::LineTemplate(const std::wstring& content, CCommandProcessor& proce
 }
 
 uint64_t LineTemplate::MaxTotalLength(uint64_t items, uint64_t hitChars) const {
-  constexpr uint64_t kCounterDigits = 20, kUuidLength = 35;
+  constexpr uint64_t kUuidLength = 35;
   uint64_t total = 0;
   for (const KeyWordToken& token : tpl.tokens) {
     switch (token.kind) {
@@ -23,7 +23,7 @@ uint64_t LineTemplate::MaxTotalLength(uint64_t items, uint64_t hitChars) const {
         total += token.text.size() * items;
         break;
       case Counter:
-        total += std::max<uint64_t>(token.counterWidth, kCounterDigits) * items;
+        total += CounterLength(token, items) * items;
         break;
       case Uuid:
         total += kUuidLength * items;
@@ -41,6 +41,19 @@ uint64_t LineTemplate::MaxTotalLength(uint64_t items, uint64_t hitChars) const {
     }
   }
   return total;
+}
+
+// The longest value a counter takes over `items` items: its first or its last, sign included.
+uint64_t LineTemplate::CounterLength(const KeyWordToken& token, uint64_t items) const {
+  auto digits = [](int64_t value) {
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    uint64_t count = 1;
+    while (magnitude >= 10) magnitude /= 10, ++count;
+    return count + (value < 0 ? 1 : 0);
+  };
+  // Item indexes are 32-bit, so the last value is computed without overflow as the renderer does.
+  int64_t last = static_cast<int64_t>(static_cast<uint64_t>(token.counterStart) + (items ? items - 1 : 0));
+  return std::max({token.counterWidth, digits(token.counterStart), digits(last)});
 }
 
 // The exact length of an array reference over the first `items` items: the cell where there is
@@ -76,23 +89,38 @@ void LineTemplate::RenderNext(std::wstring& out, std::wstring_view hit) {
   tpl.RenderTo(out, index++, context);
 }
 
-}  // namespace vx::lines
-
-namespace vx::lines {
-
 void RunTemplateWalk(LineRun& run, const std::wstring& text, Placement placement) {
   if (!run.PrepareFilter()) return;
   LineTemplate content(run.x, run.processor);
   std::wstring& result = run.result;
 
-  const uint64_t lines = CountLines(text);
-  const bool newLine = placement == Placement::ReplaceNewLine;
-  const bool insert = placement == Placement::InsertAfter || placement == Placement::InsertBefore;
-  // Every line keeps (or gains) a line end; inserted lines bring one more each.
-  const uint64_t base = text.size() + 2 * lines + (insert ? 2 * lines : 0);
-  content.ReserveFor(result, base, lines, newLine ? 2 * lines : text.size());
+  // The output is sized from the selected lines before any of it is written.
+  const LineRun::Selection selection = run.Select(text);
+  const uint64_t lines = selection.selected.size();
+  const uint64_t unselectedChars = selection.allChars - selection.chars;
+  // Every line keeps (or gains) a line end; a replaced line's text goes, an inserted line brings
+  // one more line end, and a joined line loses its own.
+  uint64_t base = 0, hitChars = selection.chars;
+  switch (placement) {
+    case Placement::Replace:
+      base = unselectedChars + 2 * lines;
+      break;
+    case Placement::AppendAfter:
+    case Placement::AppendBefore:
+      base = selection.allChars + 2 * lines;
+      break;
+    case Placement::InsertAfter:
+    case Placement::InsertBefore:
+      base = selection.allChars + 2 * lines + 2 * selection.count;
+      break;
+    case Placement::ReplaceNewLine:
+      base = selection.allChars + 2 * (lines - selection.count);
+      hitChars = 2 * selection.count;
+      break;
+  }
+  content.ReserveFor(result, base, selection.count, hitChars);
 
-  run.Walk(text, [&](std::wstring_view line, bool selected) {
+  run.Walk(text, selection, [&](std::wstring_view line, bool selected) {
     if (!selected) {
       result += line;
       result += lineEnd;

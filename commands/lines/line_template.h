@@ -24,6 +24,7 @@ class LineTemplate {
   void RenderNext(std::wstring& out, std::wstring_view hit);
 
  private:
+  uint64_t CounterLength(const KeyWordToken& token, uint64_t items) const;
   uint64_t ArrayCellLength(const KeyWordToken& token, uint64_t items) const;
 
   CKeyWordTemplate tpl;

@@ -62,9 +62,30 @@ TEST_F(OutputLimit, TemplateOutputBeyondMemoryFailsAsABadAllocation) {
   EXPECT_EQ(session.Run(text + L"vx.rl '" + std::wstring(200, L'x') + L"'"), L"error: bad allocation");
   EXPECT_EQ(session.Run(text + L"vx.ial '" + std::wstring(200, L'x') + L"' /line/"), L"error: bad allocation");
   // A copy of the line per "$0" counts too.
-  EXPECT_EQ(session.Run(ManyLines(1000) + L"vx.rl '$0$0'"), L"error: bad allocation");
+  // Two copies of each line fit exactly; three do not.
+  EXPECT_EQ(session.Run(ManyLines(1000) + L"vx.rl '$0$0'").size(), 10'000u);
+  EXPECT_EQ(session.Run(ManyLines(1000) + L"vx.rl '$0$0$0'"), L"error: bad allocation");
   // The same commands within the limit run.
   EXPECT_EQ(session.Run(L"a\r\nvx.rl '" + std::wstring(200, L'x') + L"'"), std::wstring(200, L'x') + L"\r\n");
+}
+
+TEST_F(OutputLimit, OnlyTheSelectedLinesCount) {
+  GoldenSession session;
+  vx::lines::SetOutputLimitForTests(10'000);
+  const std::wstring longContent(1000, L'x');
+  std::wstring result = session.Run(ManyLines(1000) + L"vx.rl '" + longContent + L"' 5-5");
+  EXPECT_EQ(result.size(), 999 * 6 + longContent.size() + 2);
+  EXPECT_EQ(result.substr(4 * 6, 1002), longContent + L"\r\n");
+}
+
+TEST_F(OutputLimit, CountersCountAtTheirWidestValue) {
+  GoldenSession session;
+  // 1000 counters of at most four digits and 1000 line ends.
+  vx::lines::SetOutputLimitForTests(6'000);
+  std::wstring result = session.Run(ManyLines(1000) + L"vx.rl '#1'");
+  EXPECT_EQ(result.substr(result.size() - 11), L"999\r\n1000\r\n");
+  vx::lines::SetOutputLimitForTests(5'999);
+  EXPECT_EQ(session.Run(ManyLines(1000) + L"vx.rl '#1'"), L"error: bad allocation");
 }
 
 TEST_F(OutputLimit, ArrayElementsCountAtTheirOwnLength) {
