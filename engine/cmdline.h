@@ -75,63 +75,60 @@ class parser {
     virtual std::wstring short_description() const = 0;
   };
 
-  class option_without_value : public option_base {
+  // What every option shares: its name, letter, shown description and whether it was given.
+  class named_option : public option_base {
    public:
-    option_without_value(std::wstring name, wchar_t letter, std::wstring desc)
+    named_option(std::wstring name, wchar_t letter, std::wstring desc)
         : nam(std::move(name)), snam(letter), desc(std::move(desc)) {}
-    bool has_value() const override { return false; }
-    bool set(const std::wstring&) override { return false; }
-    bool set() override { return has = true; }
     bool has_set() const override { return has; }
-    bool valid() const override { return true; }
+    bool valid() const override { return true; }  // no option is required
     bool must() const override { return false; }
     const std::wstring& name() const override { return nam; }
     wchar_t short_name() const override { return snam; }
     const std::wstring& description() const override { return desc; }
-    std::wstring short_description() const override { return L"--" + nam; }
 
-   private:
+   protected:
     std::wstring nam;
     wchar_t snam;
     std::wstring desc;
     bool has = false;
   };
 
+  class option_without_value : public named_option {
+   public:
+    using named_option::named_option;
+    bool has_value() const override { return false; }
+    bool set(const std::wstring&) override { return false; }
+    bool set() override { return has = true; }
+    std::wstring short_description() const override { return L"--" + nam; }
+  };
+
   template <class T>
-  class option_with_value : public option_base {
+  class option_with_value : public named_option {
    public:
     option_with_value(std::wstring name, wchar_t letter, const std::wstring& description, T def)
-        : nam(std::move(name)), snam(letter), def(def), actual(def) {
-      desc = description + L" (" + readable_typename<T>() + L" [=" + default_text(def) + L"]" + L")";
-    }
+        : named_option(std::move(name), letter,
+                       description + L" (" + readable_typename<T>() + L" [=" + default_text(def) + L"]" + L")"),
+          def(def),
+          actual(def) {}
     const T& get() const { return actual; }
     bool has_value() const override { return true; }
     bool set(const std::wstring& value) override {
       try {
         actual = read(value);
-        has = true;
+        this->has = true;
       } catch (const std::exception&) {
         return false;
       }
       return true;
     }
     bool set() override { return false; }
-    bool has_set() const override { return has; }
-    bool valid() const override { return true; }
-    bool must() const override { return false; }
-    const std::wstring& name() const override { return nam; }
-    wchar_t short_name() const override { return snam; }
-    const std::wstring& description() const override { return desc; }
-    std::wstring short_description() const override { return L"--" + nam + L"=" + readable_typename<T>(); }
+    std::wstring short_description() const override { return L"--" + this->nam + L"=" + readable_typename<T>(); }
 
    protected:
     virtual T read(const std::wstring& text) = 0;
 
    private:
-    std::wstring nam;
-    wchar_t snam;
-    std::wstring desc;
-    bool has = false;
     T def;
     T actual;
   };
