@@ -11,7 +11,8 @@ const auto processStart = std::chrono::steady_clock::now();
 
 int32_t SystemClock::NowMs() {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart);
-  return static_cast<int32_t>(static_cast<uint32_t>(ms.count()));
+  // Never negative: the count starts again from 0 after 2^31 - 1, which ElapsedMs corrects for.
+  return static_cast<int32_t>(ms.count() % 2147483648LL);
 }
 
 void SystemClock::SleepMs(int32_t ms) {

@@ -1,5 +1,6 @@
 #pragma once
-// The process clock in milliseconds, as a signed 32-bit count from the start of the process.
+// The process clock in milliseconds, as a signed 32-bit count from the start of the process that
+// starts again from 0 when it would pass 2^31 - 1.
 #include <cstdint>
 
 namespace vx {
