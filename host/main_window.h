@@ -32,6 +32,7 @@ class CVastrodeDlg : public QWidget {
   bool IsParkedOffScreen() const { return parkedOffScreen; }
   const vx::CaptionLayout& Caption() const { return caption; }
   QTabWidget* TabControl() { return tabControl; }
+  CTrayIcon* Tray() { return tray.get(); }
   int captionHeight = 0;
 
  protected:
