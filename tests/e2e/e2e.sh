@@ -92,6 +92,11 @@ case $case_name in
     # A Linux copy with a trailing line end is the same command.
     copy $'cd\nvx.p 2\n'
     expect_clip $'cd\ncd'
+    # A result whose last line is itself a command is pasted as it is, never run by itself.
+    copy 'vx.p 1 vx.nosuch'
+    expect_clip "vx.nosuch"
+    sleep 1
+    expect_clip "vx.nosuch" 0
     ;;
   plain_copies)
     start_program /background
@@ -138,6 +143,21 @@ case $case_name in
     # Still watching the clipboard with its window shown.
     copy $'x\nvx.nosuch'
     expect_clip "unknown command: nosuch"
+    ;;
+  two_starts_at_once)
+    start_program /background
+    first=$program_pid
+    start_program /background
+    second=$program_pid
+    deadline=$((SECONDS + 10))
+    while kill -0 "$first" 2>/dev/null && kill -0 "$second" 2>/dev/null; do
+      [ $SECONDS -ge $deadline ] && fail "both copies keep running"
+      sleep 0.05
+    done
+    program_pid=$first
+    kill -0 "$first" 2>/dev/null || program_pid=$second
+    kill -0 "$program_pid" 2>/dev/null || fail "neither copy runs"
+    wait_until_ready
     ;;
   window_shows_and_term_exits)
     start_program

@@ -2,6 +2,10 @@
 // the process clock's wrap-around.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/line_ends.h"
@@ -56,6 +60,31 @@ TEST(HostClock, NegativeDifferenceIsCorrectedByTheLargestInt) {
   EXPECT_EQ(ElapsedMs(1200, 1000), 200);
   EXPECT_EQ(ElapsedMs(5, 2147483000), 5 - 2147483000 + 2147483647);
   EXPECT_EQ(ElapsedMs(0, 2147483647), 0);
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(HostAutostart, EntryCountsWhenItsExecValueFitsTheBuffer) {
+  const char* base = std::getenv("VX_TEST_TMP");
+  std::filesystem::path config = std::filesystem::path(base ? base : "/tmp") / "host-autostart" / "config";
+  std::filesystem::remove_all(config);
+  std::filesystem::create_directories(config / "autostart");
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  EXPECT_FALSE(AutostartEntryExists());
+  auto write = [&](const std::string& exec) {
+    std::ofstream(AutostartEntryPath()) << "[Desktop Entry]\nType=Application\nExec=" << exec << "\n";
+  };
+  write("\"/opt/vastrode/vastrode\" /background");
+  EXPECT_TRUE(AutostartEntryExists());
+  write(std::string(255, 'x'));
+  EXPECT_TRUE(AutostartEntryExists());
+  write(std::string(256, 'x'));
+  EXPECT_FALSE(AutostartEntryExists());
+  ::unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace
