@@ -144,6 +144,27 @@ case $case_name in
     copy $'x\nvx.nosuch'
     expect_clip "unknown command: nosuch"
     ;;
+  tray_icon_docks)
+    command -v trayer >/dev/null || skip "trayer is not installed"
+    trayer --edge top --align right --widthtype pixel --width 200 --height 32 >/dev/null 2>&1 &
+    pids+=($!)
+    # The tray exists once its panel window does.
+    deadline=$((SECONDS + 10))
+    until xwininfo -name panel >/dev/null 2>&1; do
+      [ $SECONDS -ge $deadline ] && fail "trayer did not start"
+      sleep 0.05
+    done
+    start_program /background
+    wait_until_ready
+    deadline=$((SECONDS + 10))
+    until xwininfo -tree -name panel 2>/dev/null | grep -q '"vastrode": ("vastrode"'; do
+      [ $SECONDS -ge $deadline ] && fail "the tray icon did not dock in the tray"
+      sleep 0.05
+    done
+    kill -TERM "$program_pid"
+    wait_for_exit "$program_pid" 15 || fail "the program ended with status $? on SIGTERM"
+    xwininfo -tree -name panel 2>/dev/null | grep -q '"vastrode"' && fail "the tray icon stayed after the end"
+    ;;
   two_starts_at_once)
     start_program /background
     first=$program_pid
