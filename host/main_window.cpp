@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -234,8 +235,15 @@ void CVastrodeDlg::ResetButtonsToNormal() {
 
 void CVastrodeDlg::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
-  if (event->button() != Qt::LeftButton) return;
   const QPoint p = event->position().toPoint();
+  // The window has no system caption, so the caption band offers the system menu's own item.
+  if (event->button() == Qt::RightButton && p.y() < captionHeight) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("&About Vastrode..."), this, [this] { ShowAbout(); });
+    menu.exec(event->globalPosition().toPoint());
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
   if (caption.CloseButton().StrictlyContains(p.x(), p.y())) {
     SetCloseCell(90);
   } else if (caption.MinimizeButton().StrictlyContains(p.x(), p.y())) {

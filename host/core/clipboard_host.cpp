@@ -50,12 +50,12 @@ void CClipboardHost::ReadClipboard() {
       content.text.clear();
       [[fallthrough]];
     case ClipboardContent::Kind::kText:
-      ReadText(content.text, sinceWrite, sincePrevious);
+      ReadText(std::move(content.text), sinceWrite, sincePrevious);
       return;
   }
 }
 
-void CClipboardHost::ReadText(const std::wstring& text, int32_t sinceWrite, int32_t sincePrevious) {
+void CClipboardHost::ReadText(std::wstring&& text, int32_t sinceWrite, int32_t sincePrevious) {
   if (text.empty()) {
     lastSeenText.clear();
     return;
@@ -72,7 +72,8 @@ void CClipboardHost::ReadText(const std::wstring& text, int32_t sinceWrite, int3
     return;
   }
 
-  std::wstring copy = text;
+  // From here on the text is the copy that the work gets; lastSeenText keeps its own.
+  std::wstring copy = std::move(text);
   if (IsCommandLine(copy)) {
     if (commandThread) {
       PutNotice(kBusyNotice);

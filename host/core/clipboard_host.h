@@ -100,7 +100,7 @@ class CClipboardHost {
   friend int DropWorker(std::unique_ptr<WorkerJob> job);
   friend int EvictionWorker(CClipboardHost* owner);
 
-  void ReadText(const std::wstring& text, int32_t sinceWrite, int32_t sincePrevious);
+  void ReadText(std::wstring&& text, int32_t sinceWrite, int32_t sincePrevious);
   void ReadFileList(const std::vector<std::wstring>& files);
   void StartCommand(std::wstring&& text);
   void StartCountedWorker(std::atomic<int>& count, int limit, std::wstring&& text,
