@@ -79,10 +79,7 @@ CVastrodeDlg::CVastrodeDlg(bool background)
   setWindowTitle(QStringLiteral("Vastrode-TKRB"));
 }
 
-CVastrodeDlg::~CVastrodeDlg() {
-  tray->Remove();
-  host->Shutdown(std::chrono::milliseconds(0));
-}
+CVastrodeDlg::~CVastrodeDlg() { tray->Remove(); }
 
 bool CVastrodeDlg::StopWork(std::chrono::milliseconds timeout) {
   if (!host->Shutdown(timeout)) return false;

@@ -16,7 +16,13 @@ CClipboardHost::CClipboardHost(CCommandProcessor& processor, IClipboard& clipboa
       lastWriteClock(clock.NowMs()),
       lastUpdateClock(clock.NowMs()) {}
 
-CClipboardHost::~CClipboardHost() { Shutdown(std::chrono::milliseconds(0)); }
+// Workers use this host to the end: it is not destroyed under them, however long they take. The
+// program bounds that wait itself (Shutdown) and leaves without destroying anything when it runs out.
+CClipboardHost::~CClipboardHost() {
+  std::unique_lock<std::mutex> guard(threadsLock);
+  stopping = true;
+  threadsDone.wait(guard, [this] { return runningThreads == 0; });
+}
 
 void CClipboardHost::OnClipboardUpdate() {
   if (stopping) return;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -74,6 +75,29 @@ TEST(HostWindow, ClosingAndEscOnlyHide) {
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(&window, &esc);
   EXPECT_TRUE(window.isHidden());
+}
+
+void Mouse(QWidget& window, QEvent::Type type, QPoint at) {
+  QMouseEvent event(type, QPointF(at), window.mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &event);
+}
+
+TEST(HostWindow, CloseButtonHidesOnlyWhenReleasedOnIt) {
+  CVastrodeDlg window(false);
+  window.show();
+  Settle();
+  const vx::Rect close = window.Caption().CloseButton();
+  const QPoint onClose((close.left + close.right) / 2, close.bottom / 2);
+  Mouse(window, QEvent::MouseButtonPress, onClose);
+  Mouse(window, QEvent::MouseButtonRelease, QPoint(400, 300));
+  Settle();
+  EXPECT_TRUE(window.isVisible()) << "released outside the button";
+  Mouse(window, QEvent::MouseButtonPress, onClose);
+  Mouse(window, QEvent::MouseButtonRelease, onClose);
+  Settle();
+  EXPECT_TRUE(window.isHidden());
+  EXPECT_FALSE(window.isMinimized());
 }
 
 TEST(HostWindow, BackgroundStartShowsNothingUntilActivated) {
