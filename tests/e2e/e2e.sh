@@ -67,7 +67,7 @@ wait_until_ready() {
     [ "${got:0:4}" = "No--" ] && return 0
     if [ $SECONDS -ge $next_copy ] && { [ "$got" = "vx.h" ] || [ -z "$got" ] || [ $next_copy -eq 0 ]; }; then
       copy "vx.h"
-      next_copy=$((SECONDS + 2))
+      next_copy=$((SECONDS + 1))
     fi
     sleep 0.05
   done
