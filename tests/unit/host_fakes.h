@@ -124,9 +124,10 @@ class FakeLoop : public IEventLoop {
     for (auto& call : calls) call();
     return !calls.empty();
   }
-  // Pumps the UI queue until the condition holds or five seconds have passed.
+  // Pumps the UI queue until the condition holds; gives up after a minute (a loaded machine with
+  // the largest texts is slow, a hang is not).
   bool PumpUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       if (!PumpUi()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
