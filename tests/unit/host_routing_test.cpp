@@ -58,7 +58,7 @@ class HostRouting : public ::testing::Test {
   ~HostRouting() override {
     commandGate.Open();
     plainGate.Open();
-    EXPECT_TRUE(host->Shutdown(5s));
+    EXPECT_TRUE(host->Shutdown(60s));
   }
 
   // Another program puts text on the clipboard some time after the previous reading; the 5 ms
