@@ -8,4 +8,5 @@ cmake --build build
 if [ -x build/host/vastrode ]; then
   exec build/host/vastrode "$@"
 fi
-echo "The engine is built; the resident program is not part of this build yet."
+echo "The resident program was not built (is Qt 6 installed?)." >&2
+exit 1

@@ -1,0 +1,183 @@
+#include "host/core/clipboard_host.h"
+
+#include <algorithm>
+
+#include "engine/dispatch.h"
+
+namespace vx {
+
+CClipboardHost::CClipboardHost(CCommandProcessor& processor, IClipboard& clipboard, IClock& clock, IEventLoop& loop,
+                               HostActions actions)
+    : commandProcessor(processor),
+      clipboard(clipboard),
+      clock(clock),
+      loop(loop),
+      actions(std::move(actions)),
+      lastWriteClock(clock.NowMs()),
+      lastUpdateClock(clock.NowMs()) {}
+
+// Workers use this host to the end: it is not destroyed under them, however long they take. The
+// program bounds that wait itself (Shutdown) and leaves without destroying anything when it runs out.
+CClipboardHost::~CClipboardHost() {
+  std::unique_lock<std::mutex> guard(threadsLock);
+  stopping = true;
+  threadsDone.wait(guard, [this] { return runningThreads == 0; });
+}
+
+void CClipboardHost::OnClipboardUpdate() {
+  if (stopping) return;
+  uint32_t sequence = clipboard.SequenceNumber();
+  if (sequence == lastClipboardSequence) return;
+  lastClipboardSequence = sequence;
+  // Re-arming restarts the delay, so a burst of changes is read once.
+  loop.ArmTimer(ID_TIMER_READ_CLIPBOARD, kReadDelayMs);
+}
+
+void CClipboardHost::OnTimer(int id) {
+  if (id == ID_TIMER_REDRAW && actions.redraw) actions.redraw();
+  if (id == ID_TIMER_READ_CLIPBOARD) ReadClipboard();
+}
+
+void CClipboardHost::ReadClipboard() {
+  if (stopping) return;
+  int32_t now = clock.NowMs();
+  int32_t sinceWrite = ElapsedMs(now, lastWriteClock);
+  int32_t sincePrevious = ElapsedMs(now, lastUpdateClock);
+  lastUpdateClock = now;
+
+  ClipboardContent content = clipboard.Read();
+  switch (content.kind) {
+    case ClipboardContent::Kind::kFiles:
+      ReadFileList(content.files);
+      return;
+    case ClipboardContent::Kind::kNone:
+      return;
+    case ClipboardContent::Kind::kEmpty:
+      content.text.clear();
+      [[fallthrough]];
+    case ClipboardContent::Kind::kText:
+      ReadText(std::move(content.text), sinceWrite, sincePrevious);
+      return;
+  }
+}
+
+void CClipboardHost::ReadText(std::wstring&& text, int32_t sinceWrite, int32_t sincePrevious) {
+  if (text.empty()) {
+    lastSeenText.clear();
+    return;
+  }
+  // A program that puts the same text on the clipboard twice in quick succession is one copy.
+  if (sincePrevious < kRepeatWindowMs && text == lastSeenText) return;
+  lastSeenText = text;
+  // The change our own write caused is never a user's copy, however late its reading comes: a
+  // result whose last line is a command must not run again by itself.
+  bool ownChange = ownWriteSequence && *ownWriteSequence == lastClipboardSequence;
+  if ((sinceWrite < kOwnWriteWindowMs || ownChange) && text == lastOwnText) {
+    lastOwnText.clear();
+    ownWriteSequence.reset();
+    return;
+  }
+
+  // From here on the text is the copy that the work gets; lastSeenText keeps its own.
+  std::wstring copy = std::move(text);
+  if (IsCommandLine(copy)) {
+    if (commandThread) {
+      PutNotice(kBusyNotice);
+      return;
+    }
+    if (copy.size() > kMaxCommandLength ||
+        size_t(std::count(copy.begin(), copy.end(), L'\n')) > kMaxCommandLineFeeds) {
+      PutNotice(kTooLargeNotice);
+      return;
+    }
+    StartCommand(std::move(copy));
+    return;
+  }
+  if (copy.size() < kPlainCopyLengthBound &&
+      size_t(std::count(copy.begin(), copy.end(), L'\n')) <= kMaxPlainCopyLineFeeds) {
+    StartCountedWorker(tempWorkerCount, kMaxTempWorkers, std::move(copy), TempArrayWorker);
+  }
+}
+
+void CClipboardHost::ReadFileList(const std::vector<std::wstring>& files) {
+  std::wstring text;
+  for (const std::wstring& path : files) text.append(path).append(L"\r\n");
+  StartCountedWorker(dropWorkerCount, kMaxDropWorkers, std::move(text), DropWorker);
+}
+
+void CClipboardHost::StartCommand(std::wstring&& text) {
+  PutNotice(kProcessingNotice);
+  // Busy from before the thread starts, so that a quick worker cannot clear the mark before it is
+  // set and leave the program busy for ever.
+  commandThread = true;
+  auto job = std::make_unique<WorkerJob>(WorkerJob{this, std::move(text)});
+  auto shared = std::make_shared<std::unique_ptr<WorkerJob>>(std::move(job));
+  if (!StartTracked([shared] { CommandWorker(std::move(*shared)); })) commandThread = false;
+}
+
+void CClipboardHost::StartCountedWorker(std::atomic<int>& count, int limit, std::wstring&& text,
+                                        int (*worker)(std::unique_ptr<WorkerJob>)) {
+  if (count.load() >= limit) return;
+  // Counted before the start and given back when it fails, so the count never misses a worker.
+  ++count;
+  auto shared = std::make_shared<std::unique_ptr<WorkerJob>>(std::make_unique<WorkerJob>(WorkerJob{this, std::move(text)}));
+  if (!StartTracked([shared, worker] { worker(std::move(*shared)); })) --count;
+}
+
+void CClipboardHost::PutNotice(const std::wstring& notice) {
+  std::lock_guard<std::mutex> guard(clipboardLock);
+  PutTextOnClipboard(notice);
+}
+
+void CClipboardHost::PutTextOnClipboard(const std::wstring& text) {
+  uint32_t before = clipboard.SequenceNumber();
+  std::optional<std::wstring> placed = clipboard.WriteText(text);
+  if (!placed) return;
+  lastOwnText = std::move(*placed);
+  lastWriteClock = clock.NowMs();
+  uint32_t after = clipboard.SequenceNumber();
+  if (after != before) {
+    ownWriteSequence = after;
+  } else {
+    ownWriteSequence.reset();
+  }
+}
+
+void CClipboardHost::DeliverResult(std::wstring&& text) {
+  loop.RunOnUiThread([this, text = std::move(text)] {
+    {
+      std::lock_guard<std::mutex> guard(clipboardLock);
+      PutTextOnClipboard(text);
+    }
+    commandThread = false;
+  });
+}
+
+bool CClipboardHost::StartTracked(std::function<void()> body) {
+  {
+    std::lock_guard<std::mutex> guard(threadsLock);
+    if (stopping) return false;
+    ++runningThreads;
+  }
+  bool started = loop.StartThread([this, body = std::move(body)] {
+    body();
+    // Notified under the lock: once Shutdown sees zero it may destroy this host.
+    std::lock_guard<std::mutex> guard(threadsLock);
+    --runningThreads;
+    threadsDone.notify_all();
+  });
+  if (!started) {
+    std::lock_guard<std::mutex> guard(threadsLock);
+    --runningThreads;
+    threadsDone.notify_all();
+  }
+  return started;
+}
+
+bool CClipboardHost::Shutdown(std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> guard(threadsLock);
+  stopping = true;
+  return threadsDone.wait_for(guard, timeout, [this] { return runningThreads == 0; });
+}
+
+}  // namespace vx

@@ -1,0 +1,81 @@
+#include "host/core/clipboard_host.h"
+
+#include "arrays/array_database.h"
+#include "arrays/temp_arrays.h"
+#include "engine/dispatch.h"
+
+namespace vx {
+
+HostActions HostActions::Real() {
+  HostActions actions;
+  actions.runCommand = DispatchCommand;
+  actions.buildTempArrays = BuildTempArrays;
+  actions.storeDroppedFiles = StoreDroppedFiles;
+  actions.evictLeastRecentlyUsed = [] { arrayDatabase.DbEvictLeastRecentlyUsed(); };
+  return actions;
+}
+
+int CommandWorker(std::unique_ptr<WorkerJob> job) {
+  CClipboardHost& owner = *job->owner;
+  std::wstring result;
+  int32_t start = owner.clock.NowMs();
+  {
+    std::lock_guard<std::mutex> guard(owner.commandLock);
+    try {
+      owner.actions.runCommand(owner.commandProcessor, job->text, result);
+    } catch (...) {
+      // The dispatcher lets nothing out; should anything still escape, the command ends with the
+      // dispatcher's own words for it instead of ending the program.
+      result = L"unknown exception!";
+    }
+  }
+  job.reset();
+  // Every command is followed by one eviction; when it cannot start, nothing is evicted this time.
+  owner.StartTracked([&owner] { EvictionWorker(&owner); });
+  // The processing notice and the result are at least this far apart, so a paste in between
+  // shows the notice rather than a flicker.
+  int32_t elapsed = ElapsedMs(owner.clock.NowMs(), start);
+  if (elapsed < kShortestCommandMs) owner.clock.SleepMs(kShortestCommandMs - elapsed);
+  if (result.size() > kMaxResultLength) result = kResultTooLargeNotice;
+  owner.DeliverResult(std::move(result));
+  return 0;
+}
+
+namespace {
+
+using ArrayUpdate = std::function<void(CCommandProcessor&, const std::wstring&, std::mutex&)>;
+
+// The shared body of the two array workers: run the update, give the job back, uncount.
+int RunCountedWorker(std::unique_ptr<WorkerJob> job, const ArrayUpdate& update, std::atomic<int>& count) {
+  CClipboardHost& owner = *job->owner;
+  // A copy that cannot be taken in (say, memory runs out) is lost, not the program.
+  try {
+    update(owner.commandProcessor, job->text, owner.commandLock);
+  } catch (...) {
+  }
+  job.reset();
+  --count;
+  return 0;
+}
+
+}  // namespace
+
+int TempArrayWorker(std::unique_ptr<WorkerJob> job) {
+  CClipboardHost& owner = *job->owner;
+  return RunCountedWorker(std::move(job), owner.actions.buildTempArrays, owner.tempWorkerCount);
+}
+
+int DropWorker(std::unique_ptr<WorkerJob> job) {
+  CClipboardHost& owner = *job->owner;
+  return RunCountedWorker(std::move(job), owner.actions.storeDroppedFiles, owner.dropWorkerCount);
+}
+
+int EvictionWorker(CClipboardHost* owner) {
+  try {
+    owner->actions.evictLeastRecentlyUsed();
+  } catch (...) {
+  }
+  return 0;
+}
+
+}  // namespace vx

@@ -1,0 +1,81 @@
+// The resident program: one copy per user, a window that lives in the tray, and the clipboard
+// traffic on worker threads until Exit (or SIGTERM, SIGINT, SIGHUP) ends it.
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdlib>
+
+#include "host/main_window.h"
+#include "platform/qt/single_instance.h"
+#include "ui/language.h"
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void OnStopSignal(int) {
+  char byte = 1;
+  [[maybe_unused]] ssize_t written = write(signalPipe[1], &byte, 1);
+}
+
+// A stop signal ends the event loop like Exit does, so that the same orderly shutdown runs.
+void RouteStopSignalsToQuit(QObject* parent) {
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, parent);
+  QObject::connect(notifier, &QSocketNotifier::activated, parent, [] {
+    char byte;
+    [[maybe_unused]] ssize_t readBytes = read(signalPipe[0], &byte, 1);
+    QCoreApplication::quit();
+  });
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) sigaction(signalNumber, &action, nullptr);
+}
+
+constexpr std::chrono::seconds kWorkerGrace(10);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  ChooseLanguage();
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);
+
+  vx::CSingleInstance instance;
+  switch (instance.Claim()) {
+    case vx::CSingleInstance::Outcome::kAnotherRuns:
+      return 0;
+    case vx::CSingleInstance::Outcome::kNoLock:
+      QMessageBox::warning(nullptr, QString(), QStringLiteral("Create Mutex Error"));
+      break;
+    case vx::CSingleInstance::Outcome::kFirst:
+      break;
+  }
+
+  // Only the exact second argument "/background" is the switch.
+  const QStringList arguments = QCoreApplication::arguments();
+  const bool background = arguments.size() >= 2 && arguments[1] == QStringLiteral("/background");
+
+  RouteStopSignalsToQuit(&app);
+  {
+    CVastrodeDlg window(background);
+    QObject::connect(&instance, &vx::CSingleInstance::restoreRequested, &window, &CVastrodeDlg::ShowFromTray);
+    if (!background) window.show();
+    app.exec();
+    window.hide();
+    // No new work from here on; a command, a plain copy or a save that is still running must end
+    // before its processor and the database connection go away.
+    if (!window.StopWork(kWorkerGrace)) {
+      // Something hangs: leave without tearing down what it still uses. The database is left to
+      // its journal, which keeps it whole.
+      std::_Exit(0);
+    }
+  }
+  return 0;  // static destruction closes the database
+}

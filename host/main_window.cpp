@@ -1,0 +1,305 @@
+#include "host/main_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QThread>
+#include <QWindow>
+#include <future>
+
+#include "engine/constants.h"
+#include "platform/desktop.h"
+#include "platform/qt/desktop_qt.h"
+#include "ui/tab_titles.h"
+
+namespace {
+
+const QColor kCaptionColour(58, 70, 100);
+const QColor kTitleColour(220, 220, 220);
+constexpr int kRedrawAfterRestoreMs = 50;
+
+// The main window's template: the tab control at (6, 19) dialog units, 684 wide, in a window
+// 696 wide.
+constexpr int kTabLeftUnits = 6, kTabTopUnits = 19, kTabWidthUnits = 684, kWindowWidthUnits = 696;
+
+}  // namespace
+
+CVastrodeDlg::CVastrodeDlg(bool background)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setMouseTracking(true);
+  const QIcon mainIcon(QStringLiteral(":/images/icon.png"));
+  setWindowIcon(mainIcon);
+
+  const int tabLeft = DialogUnitsToPixelsX(kTabLeftUnits);
+  captionHeight = DialogUnitsToPixelsY(kTabTopUnits);
+  caption = vx::CaptionLayout::For(DialogUnitsToPixelsX(kWindowWidthUnits), captionHeight);
+
+  host = std::make_unique<vx::CClipboardHost>(commandProcessor, clipboard, clock, loop);
+  clipboard.SetChangeHandler([this] { host->OnClipboardUpdate(); });
+  loop.SetTimerHandler([this](int id) {
+    if (id == vx::ID_TIMER_REDRAW) {
+      update();
+      return;
+    }
+    host->OnTimer(id);
+  });
+
+  LoadCaptionImages();
+  BuildTabControl();
+
+  const vx::TabItemSize item = vx::TabItemSize::For(captionHeight);
+  const int pageHeight = settingsPage->height();
+  tabControl->setGeometry(tabLeft, captionHeight, DialogUnitsToPixelsX(kTabWidthUnits), pageHeight + item.height);
+  setFixedSize(caption.clientWidth, tabLeft + captionHeight + pageHeight + item.height);
+
+  tray = std::make_unique<CTrayIcon>(mainIcon, TrayActions{[this] { ShowFromTray(); },
+                                                           [] { vx::OpenLink(vx::kTutorialPage); },
+                                                           [] { vx::OpenLink(vx::kWebSite); },
+                                                           [this] { ShowAbout(); },
+                                                           [] { QCoreApplication::quit(); }});
+  tray->Add();
+
+  if (vx::AutostartEntryExists()) settingsPage->autoStartChecked = true;
+  if (background) {
+    // Nothing shows until the tray icon is activated or the program is started again.
+    parkedOffScreen = true;
+    parkedWidth = width();
+    parkedHeight = height();
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  setWindowTitle(QStringLiteral("Vastrode-TKRB"));
+}
+
+CVastrodeDlg::~CVastrodeDlg() { tray->Remove(); }
+
+bool CVastrodeDlg::StopWork(std::chrono::milliseconds timeout) {
+  if (!host->Shutdown(timeout)) return false;
+  auto done = std::make_shared<std::promise<void>>();
+  std::future<void> finished = done->get_future();
+  CCommandProcessor* processor = &commandProcessor;
+  if (!vx::StartDetachedThread([processor, done] {
+        processor->WaitForSaves();
+        done->set_value();
+      })) {
+    return false;
+  }
+  return finished.wait_for(timeout) == std::future_status::ready;
+}
+
+void CVastrodeDlg::LoadCaptionImages() {
+  // A picture that cannot be loaded stays null and is not drawn.
+  logoImage.load(QStringLiteral(":/images/logo.png"));
+  minimizeButtonImage.load(QStringLiteral(":/images/minimize.png"));
+  closeButtonImage.load(QStringLiteral(":/images/close.png"));
+}
+
+void CVastrodeDlg::BuildTabControl() {
+  tabControl = new QTabWidget(this);
+  tabControl->setObjectName(QStringLiteral("tabControl"));
+  tabControl->tabBar()->setElideMode(Qt::ElideNone);
+  tabControl->tabBar()->setExpanding(false);
+  tabControl->setUsesScrollButtons(false);
+  const vx::TabItemSize item = vx::TabItemSize::For(captionHeight);
+  tabControl->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; padding: 0px; }")
+                                .arg(item.width)
+                                .arg(item.height));
+
+  settingsPage = new CSettingsDialog;
+  examplePage = new CExampleDialog;
+  pages = {settingsPage,         new CQuickStart1Dialog, new CQuickStart2Dialog, examplePage,
+           new CCommandDialog,   new CStringTypeDialog,  new CKeyWordDialog,     new COperationDialog,
+           new CArrayDialog,     new CHelpDialog};
+  const std::array<std::wstring, 10> titles = {
+      GetGeneralTabTitle(),     GetQuickStart1TabTitle(), GetQuickStart2TabTitle(), GetExamplesTabTitle(),
+      GetCommandsTabTitle(),    GetStringTypesTabTitle(), GetKeyWordsTabTitle(),    GetOperationsTabTitle(),
+      GetArraysTabTitle(),      GetHelpTabTitle()};
+  const int pageHeight = settingsPage->height();
+  for (size_t i = 0; i < pages.size(); ++i) {
+    pages[i]->setMinimumHeight(pageHeight);
+    tabControl->addTab(pages[i], QString::fromStdWString(titles[i]));
+  }
+  tabControl->setCurrentIndex(0);
+  connect(tabControl, &QTabWidget::currentChanged, this, &CVastrodeDlg::OnTabSelChange);
+}
+
+void CVastrodeDlg::OnTabSelChange(int index) {
+  if (refusingTabChange) return;
+  // The General page is not left while its tab width is empty.
+  if (currentTab == 0 && index != 0 && IsTabWidthEmpty(settingsPage->tabWidthText)) {
+    refusingTabChange = true;
+    tabControl->setCurrentIndex(0);
+    refusingTabChange = false;
+    QMessageBox::warning(this, QString(), QStringLiteral("Please enter an integer between 0 and 16."));
+    settingsPage->TabWidthEdit()->setFocus();
+    return;
+  }
+  currentTab = index;
+  if (index >= 0 && index < int(pages.size())) pages[index]->setFocus();
+}
+
+void CVastrodeDlg::ShowAbout() {
+  QMessageBox::about(this, QStringLiteral("About Vastrode"), QStringLiteral("Vastrode"));
+}
+
+void CVastrodeDlg::ShowFromTray() {
+  if (parkedOffScreen) {
+    resize(parkedWidth, parkedHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      move(screen->availableGeometry().center() - rect().center());
+    }
+    parkedOffScreen = false;
+  }
+  show();
+  OnSysCommand(SysCommand::kRestore);
+}
+
+void CVastrodeDlg::OnSysCommand(SysCommand command) {
+  switch (command) {
+    case SysCommand::kClose:
+      PauseExampleAnimation();
+      hide();
+      return;
+    case SysCommand::kMinimize:
+      PauseExampleAnimation();
+      showMinimized();
+      return;
+    case SysCommand::kRestore:
+      examplePage->ResumeAnimation();
+      loop.ArmTimer(vx::ID_TIMER_REDRAW, kRedrawAfterRestoreMs);
+      showNormal();
+      raise();
+      activateWindow();
+      return;
+  }
+}
+
+void CVastrodeDlg::PauseExampleAnimation() { examplePage->PauseAnimation(); }
+
+void CVastrodeDlg::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kCaptionColour);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+  QFont font(QStringLiteral("Helvetica"));
+  font.setPixelSize(caption.TitlePixelSize());
+  painter.setFont(font);
+  painter.setPen(kTitleColour);
+  painter.drawText(QRect(caption.TitleX(), caption.TitleY(), caption.clientWidth, captionHeight),
+                   Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Vastrode"));
+
+  auto drawCell = [&](const QImage& sprite, const vx::Rect& button, int cellX) {
+    if (sprite.isNull()) return;
+    painter.drawImage(QRect(button.left, button.top, button.right - button.left, button.bottom - button.top), sprite,
+                      QRect(cellX, 0, vx::CaptionLayout::kSpriteCellWidth, vx::CaptionLayout::kSpriteCellHeight));
+  };
+  drawCell(closeButtonImage, caption.CloseButton(), closeCell);
+  drawCell(minimizeButtonImage, caption.MinimizeButton(), minimizeCell);
+  if (!logoImage.isNull()) {
+    vx::Rect logo = caption.Logo();
+    painter.drawImage(QRect(logo.left, logo.top, logo.right - logo.left, logo.bottom - logo.top), logoImage);
+  }
+}
+
+void CVastrodeDlg::SetCloseCell(int cellX) {
+  closeCell = cellX;
+  closeNormal = cellX == 0;
+  vx::Rect r = caption.CloseButton();
+  update(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+void CVastrodeDlg::SetMinimizeCell(int cellX) {
+  minimizeCell = cellX;
+  minimizeNormal = cellX == 0;
+  vx::Rect r = caption.MinimizeButton();
+  update(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+void CVastrodeDlg::ResetButtonsToNormal() {
+  if (!closeNormal) SetCloseCell(0);
+  if (!minimizeNormal) SetMinimizeCell(0);
+}
+
+void CVastrodeDlg::mousePressEvent(QMouseEvent* event) {
+  QWidget::mousePressEvent(event);
+  const QPoint p = event->position().toPoint();
+  // The window has no system caption, so the caption band offers the system menu's own item.
+  if (event->button() == Qt::RightButton && p.y() < captionHeight) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("&About Vastrode..."), this, [this] { ShowAbout(); });
+    menu.exec(event->globalPosition().toPoint());
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  if (caption.CloseButton().StrictlyContains(p.x(), p.y())) {
+    SetCloseCell(90);
+  } else if (caption.MinimizeButton().StrictlyContains(p.x(), p.y())) {
+    SetMinimizeCell(90);
+  } else if (caption.InDragArea(p.x(), p.y()) && windowHandle() != nullptr) {
+    windowHandle()->startSystemMove();
+  }
+}
+
+void CVastrodeDlg::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  // A button is redrawn only when its look changes.
+  if (caption.CloseButton().StrictlyContains(p.x(), p.y())) {
+    if (closeNormal) SetCloseCell(180);
+    if (!minimizeNormal) SetMinimizeCell(0);
+  } else if (caption.MinimizeButton().StrictlyContains(p.x(), p.y())) {
+    if (minimizeNormal) SetMinimizeCell(180);
+    if (!closeNormal) SetCloseCell(0);
+  } else {
+    ResetButtonsToNormal();
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+void CVastrodeDlg::leaveEvent(QEvent* event) {
+  ResetButtonsToNormal();
+  QWidget::leaveEvent(event);
+}
+
+void CVastrodeDlg::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  // The pressed look stays until the next move or leave.
+  if (event->button() == Qt::LeftButton) {
+    if (caption.CloseButton().StrictlyContains(p.x(), p.y())) {
+      QMetaObject::invokeMethod(this, [this] { OnSysCommand(SysCommand::kClose); }, Qt::QueuedConnection);
+    } else if (caption.MinimizeButton().StrictlyContains(p.x(), p.y())) {
+      QMetaObject::invokeMethod(this, [this] { OnSysCommand(SysCommand::kMinimize); }, Qt::QueuedConnection);
+    }
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+void CVastrodeDlg::keyPressEvent(QKeyEvent* event) {
+  // Esc hides the window; Enter never closes it.
+  if (event->key() == Qt::Key_Escape) {
+    hide();
+    return;
+  }
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+  QWidget::keyPressEvent(event);
+}
+
+void CVastrodeDlg::closeEvent(QCloseEvent* event) {
+  // Closing only hides: the program lives on in the tray.
+  event->ignore();
+  OnSysCommand(SysCommand::kClose);
+}
+
+void CVastrodeDlg::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) PauseExampleAnimation();
+  QWidget::changeEvent(event);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The program's one window: a frameless window with a painted caption (logo, title, minimize and
+// close buttons) over a tab control of ten pages. Closing only hides it; the program lives on in
+// the tray and keeps watching the clipboard. It owns the command state and the clipboard host.
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <chrono>
+#include <memory>
+
+#include "arrays/command_processor.h"
+#include "host/core/clipboard_host.h"
+#include "host/core/window_layout.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_event_loop.h"
+#include "ui/pages.h"
+#include "ui/tray.h"
+
+class QTabWidget;
+
+class CVastrodeDlg : public QWidget {
+ public:
+  explicit CVastrodeDlg(bool background);
+  ~CVastrodeDlg() override;
+
+  // What a double click on the tray icon or a second start does: unpark, show, restore.
+  void ShowFromTray();
+  // Stops taking clipboard work and waits, at most for the timeout each, for the running workers
+  // and then for the array saves they started. True when nothing runs any more.
+  bool StopWork(std::chrono::milliseconds timeout);
+
+  bool IsParkedOffScreen() const { return parkedOffScreen; }
+  const vx::CaptionLayout& Caption() const { return caption; }
+  QTabWidget* TabControl() { return tabControl; }
+  CTrayIcon* Tray() { return tray.get(); }
+  int captionHeight = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  enum class SysCommand { kClose, kMinimize, kRestore };
+  void OnSysCommand(SysCommand command);
+  void PauseExampleAnimation();
+  bool IsTabWidthEmpty(const std::wstring& tabWidthText) const { return tabWidthText.empty(); }
+  void OnTabSelChange(int index);
+  void ShowAbout();
+  void BuildTabControl();
+  void LoadCaptionImages();
+  // Sprite cells: x 0 normal, 90 pressed, 180 hover.
+  void SetCloseCell(int cellX);
+  void SetMinimizeCell(int cellX);
+  void ResetButtonsToNormal();
+
+  // The command state outlives the host that hands it to the workers.
+  CCommandProcessor commandProcessor;
+  vx::SystemClock clock;
+  vx::QtClipboard clipboard;
+  vx::QtEventLoop loop;
+  std::unique_ptr<vx::CClipboardHost> host;
+
+  CSettingsDialog* settingsPage;
+  CExampleDialog* examplePage;
+  std::array<CPageShell*, 10> pages{};
+  QTabWidget* tabControl = nullptr;
+  int currentTab = 0;
+  bool refusingTabChange = false;
+
+  vx::CaptionLayout caption{};
+  QImage logoImage, minimizeButtonImage, closeButtonImage;
+  int closeCell = 0, minimizeCell = 0;
+  bool closeNormal = true, minimizeNormal = true;
+
+  bool parkedOffScreen = false;
+  int parkedWidth = 0, parkedHeight = 0;
+  std::unique_ptr<CTrayIcon> tray;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The system clipboard as the host sees it. The real backend lives in platform/qt; tests bring an
+// in-memory one. Text crosses this interface in the engine's form (CR LF line ends).
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+struct ClipboardContent {
+  enum class Kind {
+    kNone,   // something is on the clipboard, but neither a file list nor text
+    kEmpty,  // nothing is on the clipboard (or it could not be read)
+    kFiles,  // a list of local files, full paths in list order
+    kText,
+  };
+  Kind kind = Kind::kEmpty;
+  std::wstring text;
+  std::vector<std::wstring> files;
+};
+
+class IClipboard {
+ public:
+  virtual ~IClipboard() = default;
+
+  // Called on the UI thread for every change of the clipboard, the program's own writes included.
+  // The sequence number has already been bumped when it runs.
+  void SetChangeHandler(std::function<void()> handler) { changeHandler = std::move(handler); }
+  // Bumped once per change notification.
+  virtual uint32_t SequenceNumber() const = 0;
+  // One reading in the order file list, Unicode text, other text; as few clipboard requests as
+  // possible, so that an owner that hangs costs one time-out, not one per format.
+  virtual ClipboardContent Read() = 0;
+  // Replaces the clipboard with the text. On success returns the text that a reading of this
+  // clipboard now gives (what was placed, seen through the reading translation); on failure
+  // nothing. UI thread only.
+  virtual std::optional<std::wstring> WriteText(const std::wstring& text) = 0;
+
+ protected:
+  void NotifyChanged() {
+    if (changeHandler) changeHandler();
+  }
+
+ private:
+  std::function<void()> changeHandler;
+};
+
+}  // namespace vx
