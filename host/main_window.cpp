@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QWindow>
-#include <future>
 
+#include "arrays/array_database.h"
 #include "engine/constants.h"
 #include "platform/desktop.h"
 #include "platform/qt/desktop_qt.h"
@@ -83,16 +83,11 @@ CVastrodeDlg::~CVastrodeDlg() { tray->Remove(); }
 
 bool CVastrodeDlg::StopWork(std::chrono::milliseconds timeout) {
   if (!host->Shutdown(timeout)) return false;
-  auto done = std::make_shared<std::promise<void>>();
-  std::future<void> finished = done->get_future();
-  CCommandProcessor* processor = &commandProcessor;
-  if (!vx::StartDetachedThread([processor, done] {
-        processor->WaitForSaves();
-        done->set_value();
-      })) {
-    return false;
-  }
-  return finished.wait_for(timeout) == std::future_status::ready;
+  // Saves still queued reach the database before it closes; a save that never finishes leaves the
+  // database open and the caller takes the quick way out.
+  if (!commandProcessor.WaitForSaves(timeout)) return false;
+  arrayDatabase.Close();
+  return true;
 }
 
 void CVastrodeDlg::LoadCaptionImages() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arrays/temp_arrays.h"
 #include "engine/dispatch.h"
 
 namespace vx {
@@ -120,7 +121,10 @@ void CClipboardHost::StartCountedWorker(std::atomic<int>& count, int limit, std:
   if (count.load() >= limit) return;
   // Counted before the start and given back when it fails, so the count never misses a worker.
   ++count;
-  auto shared = std::make_shared<std::unique_ptr<WorkerJob>>(std::make_unique<WorkerJob>(WorkerJob{this, std::move(text)}));
+  // The ticket is taken here, on the UI thread, in the order the copies were read, so that
+  // workers that finish out of order still leave the history and the arrays in copy order.
+  auto shared = std::make_shared<std::unique_ptr<WorkerJob>>(
+      std::make_unique<WorkerJob>(WorkerJob{this, std::move(text), TakeCopyTicket()}));
   if (!StartTracked([shared, worker] { worker(std::move(*shared)); })) --count;
 }
 

@@ -50,8 +50,11 @@ inline constexpr const wchar_t* kResultTooLargeNotice =
 // put in their own to count, block or time them.
 struct HostActions {
   std::function<void(CCommandProcessor&, std::wstring& text, std::wstring& result)> runCommand;
-  std::function<void(CCommandProcessor&, const std::wstring& text, std::mutex& commandLock)> buildTempArrays;
-  std::function<void(CCommandProcessor&, const std::wstring& text, std::mutex& commandLock)> storeDroppedFiles;
+  // ticket: the copy's place in copy order, taken when the clipboard was read.
+  std::function<void(CCommandProcessor&, const std::wstring& text, std::mutex& commandLock, uint64_t ticket)>
+      buildTempArrays;
+  std::function<void(CCommandProcessor&, const std::wstring& text, std::mutex& commandLock, uint64_t ticket)>
+      storeDroppedFiles;
   std::function<void()> evictLeastRecentlyUsed;
   std::function<void()> redraw;  // the window's redraw after a restore
   static HostActions Real();
@@ -63,6 +66,7 @@ class CClipboardHost;
 struct WorkerJob {
   CClipboardHost* owner;
   std::wstring text;
+  uint64_t ticket = 0;  // copy order of a plain copy or file list
 };
 
 class CClipboardHost {

@@ -9,8 +9,8 @@ namespace vx {
 HostActions HostActions::Real() {
   HostActions actions;
   actions.runCommand = DispatchCommand;
-  actions.buildTempArrays = BuildTempArrays;
-  actions.storeDroppedFiles = StoreDroppedFiles;
+  actions.buildTempArrays = BuildTempArraysInOrder;
+  actions.storeDroppedFiles = StoreDroppedFilesInOrder;
   actions.evictLeastRecentlyUsed = [] { arrayDatabase.DbEvictLeastRecentlyUsed(); };
   return actions;
 }
@@ -43,14 +43,14 @@ int CommandWorker(std::unique_ptr<WorkerJob> job) {
 
 namespace {
 
-using ArrayUpdate = std::function<void(CCommandProcessor&, const std::wstring&, std::mutex&)>;
+using ArrayUpdate = std::function<void(CCommandProcessor&, const std::wstring&, std::mutex&, uint64_t)>;
 
 // The shared body of the two array workers: run the update, give the job back, uncount.
 int RunCountedWorker(std::unique_ptr<WorkerJob> job, const ArrayUpdate& update, std::atomic<int>& count) {
   CClipboardHost& owner = *job->owner;
   // A copy that cannot be taken in (say, memory runs out) is lost, not the program.
   try {
-    update(owner.commandProcessor, job->text, owner.commandLock);
+    update(owner.commandProcessor, job->text, owner.commandLock, job->ticket);
   } catch (...) {
   }
   job.reset();

@@ -190,14 +190,17 @@ case $case_name in
   term_leaves_sound_database)
     start_program /background
     wait_until_ready
-    copy $'kept\nvx.nosuch'
-    expect_clip "unknown command: nosuch"
+    # A saved array is on its way to the database when the signal comes.
+    copy $'kept\nalso kept\nvx.gl saved'
+    expect_clip $'kept\nalso kept\n'
     kill -TERM "$program_pid"
     wait_for_exit "$program_pid" 15 || fail "the program ended with status $? on SIGTERM"
     database=$XDG_DATA_HOME/Vastrode/Vastrode.db
-    [ -f "$database" ] || skip "no database was made (the database layer is not built)"
+    [ -f "$database" ] || fail "no database was made"
     check=$(sqlite3 "$database" 'PRAGMA integrity_check;') || fail "sqlite3 could not open the database"
     [ "$check" = "ok" ] || fail "integrity check: $check"
+    stored=$(sqlite3 "$database" "SELECT COUNT(*) FROM VORN_ARRAY WHERE NAME='saved';")
+    [ "$stored" = "1" ] || fail "the array saved before SIGTERM is not in the database ($stored)"
     ;;
   *)
     fail "unknown case"

@@ -41,12 +41,12 @@ class HostRouting : public ::testing::Test {
       clock.Advance(commandMs);
       result = resultOverride.empty() ? L"done:" + text : resultOverride;
     };
-    actions.buildTempArrays = [this](CCommandProcessor&, const std::wstring& text, std::mutex& lock) {
+    actions.buildTempArrays = [this](CCommandProcessor&, const std::wstring& text, std::mutex& lock, uint64_t) {
       if (blockPlainCopies) plainGate.Wait();
       std::lock_guard<std::mutex> guard(lock);
       plainCopies.push_back(text);
     };
-    actions.storeDroppedFiles = [this](CCommandProcessor&, const std::wstring& text, std::mutex& lock) {
+    actions.storeDroppedFiles = [this](CCommandProcessor&, const std::wstring& text, std::mutex& lock, uint64_t) {
       std::lock_guard<std::mutex> guard(lock);
       fileLists.push_back(text);
     };
