@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_BUILD_BENCH=OFF -DVX_BUILD_TESTS=OFF >/dev/null
 cmake --build build
 if [ -x build/host/vastrode ]; then
   exec build/host/vastrode "$@"
