@@ -2,6 +2,8 @@
 // dates, the patterns of the built-in table, and settings rows that REPLACE renews.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "arrays/command_processor.h"
 #include "arrays_fixture.h"
 #include "engine/regex.h"
@@ -118,6 +120,30 @@ TEST(ReviewBuiltInRegex, CjkCoversItsThirtyRanges) {
     EXPECT_FALSE(in(outside)) << std::hex << int(outside);
   }
   EXPECT_EQ(p.builtInRegexTable.at(L"z"), p.builtInRegexTable.at(L"cjk"));
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+// A file that is there but is no database is opened all the same: its schema is not examined, and
+// every array it is asked for reports what SQLite finds wrong with it.
+TEST_F(ReviewArrays, ADamagedFileStaysOpenAndEachLoadReportsWhatIsWrong) {
+  arrayDatabase.Close();
+  const std::filesystem::path file = home / "Vastrode" / "Vastrode.db";
+  std::ofstream(file, std::ios::trunc) << std::string(4096, 'x');
+  EXPECT_TRUE(arrayDatabase.OpenAt(home));
+  try {
+    arrayDatabase.DbLoadArray(L"a", std::make_shared<CVornArray>());
+    ADD_FAILURE() << "a load from a damaged file succeeded";
+  } catch (const CppSQLite3Exception& e) {
+    EXPECT_EQ(e.ErrorCode(), 26);
+    EXPECT_EQ(e.ErrorMessage(), L"UNKNOWN_ERROR[26]: file is not a database");
+  }
+  EXPECT_THROW(arrayDatabase.DbSaveArray(L"a", MakeOneDim({})), CppSQLite3Exception);
+  EXPECT_EQ(std::filesystem::file_size(file), 4096u);  // nothing was written into it
 }
 
 }  // namespace
