@@ -160,9 +160,21 @@ bool CArrayDatabase::OpenAt(const std::filesystem::path& dataHome) {
 void CArrayDatabase::OpenFile(const std::filesystem::path& file) {
   try {
     db.Open(file.string());
+  } catch (...) {
+    return;  // Open leaves the connection closed when it fails
+  }
+  bool fresh = false;
+  try {
+    fresh = db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;") == 0;
+  } catch (const CppSQLite3Exception&) {
+    // A file that cannot be read as a database stays open, unexamined: each load then reports
+    // what SQLite finds wrong with it, rather than a missing database.
+    return;
+  }
+  try {
     // A file without any table is new, or was left empty by a first start that did not finish: it
     // gets the whole schema in one transaction, so no later start can find only part of it.
-    if (db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;") == 0) {
+    if (fresh) {
       Transaction transaction(db, L"BEGIN;");
       for (const wchar_t* statement : kSchema) db.ExecuteDML(statement);
       transaction.Commit();
