@@ -69,4 +69,17 @@ void BM_Print100k(benchmark::State& state) {
 }
 BENCHMARK(BM_Print100k)->Unit(benchmark::kMillisecond);
 
+// A body at the host's limit (20,000,000 characters) of "#<" and "$<" that no ">" closes: one pass.
+void BM_ParseUnclosedBrackets(benchmark::State& state) {
+  CCommandProcessor processor;
+  std::wstring content;
+  while (content.size() < 20000000) content += L"#<$<";
+  for (auto _ : state) {
+    CKeyWordTemplate t;
+    t.Parse(content, processor);
+    benchmark::DoNotOptimize(t.tokens);
+  }
+}
+BENCHMARK(BM_ParseUnclosedBrackets)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -12,10 +12,23 @@ const std::wstring upperAlphabet = L"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // The first alternative that matches at a position wins, so "#<12>" is always a counter and never
 // a word keyword. Groups: 1 "##", 2 "$$", 3/4 "#<digits>", 5/6 "#digits", 7/8/10 "$<name.n>",
 // 11/12/14 "$name.n", 15/16 "$<digits>", 17/18 "$digits", 19/20 "#<word>", 21 "$<other>".
+// The keyword pattern; guard goes in front of the two "<anything>" forms.
+std::wstring KeyWordPattern(const std::wstring& guard) {
+  return L"(##)|(\\$\\$)|(#<([0-9]+)>)|(#([0-9]+))|(\\$<([_a-zA-Z][_a-zA-Z0-9]*)(\\.(-?\\d+))?>)|"
+         L"(\\$([_a-zA-Z][_a-zA-Z0-9]*)(\\.(-?\\d+))?)|(\\$<([0-9]+)>)|(\\$([0-9]+))|(#<" +
+         guard + L"([^>]+)>)|(\\$<" + guard + L"[^>]+>)";
+}
+
 const vx::Regex& KeyWordRegex() {
-  static const vx::Regex keyWordRegex = vx::CompileRegex(
-      L"(##)|(\\$\\$)|(#<([0-9]+)>)|(#([0-9]+))|(\\$<([_a-zA-Z][_a-zA-Z0-9]*)(\\.(-?\\d+))?>)|"
-      L"(\\$([_a-zA-Z][_a-zA-Z0-9]*)(\\.(-?\\d+))?)|(\\$<([0-9]+)>)|(\\$([0-9]+))|(#<([^>]+)>)|(\\$<[^>]+>)");
+  static const vx::Regex keyWordRegex = vx::CompileRegex(KeyWordPattern(L""));
+  return keyWordRegex;
+}
+
+// The same groups for the part of a content after its last ">", where no bracketed keyword can
+// close. There the two "<anything>" forms would scan to the end of the content from every "#<" and
+// "$<" before failing, which makes a long run of them quadratic; "(?!)" fails them at once.
+const vx::Regex& KeyWordRegexWithoutClosingBracket() {
+  static const vx::Regex keyWordRegex = vx::CompileRegex(KeyWordPattern(L"(?!)"));
   return keyWordRegex;
 }
 
@@ -102,7 +115,19 @@ MatchContext::MatchContext(const RegexMatchResults& match)
 void CKeyWordTemplate::Parse(const std::wstring& content, CCommandProcessor& processor) {
   maxArrayLength = 0;
   auto textStart = content.cbegin();
-  for (boost::wsregex_iterator it(content.begin(), content.end(), KeyWordRegex()), end; it != end; ++it) {
+  // No keyword holds a ">" but as its last character, so no match crosses the last ">" and the two
+  // parts can be searched apart.
+  size_t lastBracket = content.rfind(L'>');
+  auto split = lastBracket == std::wstring::npos ? content.cbegin() : content.cbegin() + lastBracket + 1;
+  ParseMatches(content.cbegin(), split, KeyWordRegex(), textStart, processor);
+  ParseMatches(split, content.cend(), KeyWordRegexWithoutClosingBracket(), textStart, processor);
+  tokens.push_back(MakeToken(Text, std::wstring(textStart, content.cend())));
+}
+
+void CKeyWordTemplate::ParseMatches(std::wstring::const_iterator first, std::wstring::const_iterator last,
+                                    const vx::Regex& keyWordRegex, std::wstring::const_iterator& textStart,
+                                    CCommandProcessor& processor) {
+  for (boost::wsregex_iterator it(first, last, keyWordRegex), end; it != end; ++it) {
     const auto& m = *it;
     if (m[0].first != textStart) tokens.push_back(MakeToken(Text, std::wstring(textStart, m[0].first)));
     textStart = m[0].second;
@@ -131,7 +156,6 @@ void CKeyWordTemplate::Parse(const std::wstring& content, CCommandProcessor& pro
       tokens.push_back(MakeToken(Text, raw));
     }
   }
-  tokens.push_back(MakeToken(Text, std::wstring(textStart, content.cend())));
 }
 
 void CKeyWordTemplate::ResolveArray(const std::wstring& name, CCommandProcessor& processor) {

@@ -59,6 +59,10 @@ class CKeyWordTemplate {
   uint64_t maxArrayLength = 0;
 
  private:
+  // Appends the tokens of the keywords in [first, last) and the text before each of them.
+  void ParseMatches(std::wstring::const_iterator first, std::wstring::const_iterator last,
+                    const vx::Regex& keyWordRegex, std::wstring::const_iterator& textStart,
+                    CCommandProcessor& processor);
   void ResolveArray(const std::wstring& name, CCommandProcessor& processor);
   const std::wstring& ArrayElement(const KeyWordToken& token, int32_t index) const;
   void AppendGroup(std::wstring& out, const KeyWordToken& token, const MatchContext& context) const;

@@ -106,12 +106,16 @@ void RunPrintVariant(const PrintVariant& variant, std::wstring& text, std::vecto
     if (separateLines && i > 0) result += lineEnd;
     keyWordTemplate.RenderTo(result, static_cast<int32_t>(i), noMatch);
     // Renderings are mostly alike in size: growing the result once saves copying megabytes. The
-    // guess stops at the largest result the clipboard takes, so one long first item cannot make
-    // the reservation fail where the real result would fit.
+    // guess stops one item past the largest result the clipboard takes, so one long first item
+    // cannot make the reservation fail where the real result would fit.
     if (i == 0) {
-      uint64_t guess = static_cast<uint64_t>(count) * (result.size() + lineEnd.size());
-      result.reserve(static_cast<size_t>(std::min<uint64_t>(guess, kLargestResult)));
+      uint64_t item = result.size() + lineEnd.size();
+      uint64_t guess = static_cast<uint64_t>(count) * item;
+      result.reserve(static_cast<size_t>(std::min<uint64_t>(guess, kLargestResult + item)));
     }
+    // Past the largest result the clipboard takes, the result is replaced by a notice whatever
+    // follows; rendering on (a long text 100,000 times is terabytes) would only exhaust memory.
+    if (result.size() > kLargestResult) break;
   }
 }
 

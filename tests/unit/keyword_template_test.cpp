@@ -14,6 +14,12 @@ CKeyWordTemplate Parsed(const std::wstring& content, CCommandProcessor& processo
   return t;
 }
 
+std::vector<std::pair<KeyWordKind, std::wstring>> KindsAndRawTexts(const CKeyWordTemplate& t) {
+  std::vector<std::pair<KeyWordKind, std::wstring>> got;
+  for (const auto& token : t.tokens) got.emplace_back(token.kind, token.rawText);
+  return got;
+}
+
 TEST(KeyWordTemplate, EmptyContentIsOneEmptyTextToken) {
   CCommandProcessor processor;
   auto t = Parsed(L"", processor);
@@ -25,11 +31,9 @@ TEST(KeyWordTemplate, EmptyContentIsOneEmptyTextToken) {
 TEST(KeyWordTemplate, TokensKeepTheirRawText) {
   CCommandProcessor processor;
   auto t = Parsed(L"a###<007>$x.-2#<q>", processor);
-  std::vector<std::pair<KeyWordKind, std::wstring>> got;
-  for (const auto& token : t.tokens) got.emplace_back(token.kind, token.rawText);
   std::vector<std::pair<KeyWordKind, std::wstring>> want = {
       {Text, L"a"}, {Escape, L"##"}, {Counter, L"#<007>"}, {ArrayCell, L"$x.-2"}, {LowerLetter, L"#<q>"}, {Text, L""}};
-  EXPECT_EQ(got, want);
+  EXPECT_EQ(KindsAndRawTexts(t), want);
   EXPECT_EQ(t.tokens[2].counterStart, 7);
   EXPECT_EQ(t.tokens[2].counterWidth, 3u);
   EXPECT_EQ(t.tokens[3].column, -2);
@@ -94,6 +98,28 @@ TEST(KeyWordTemplate, ArraysResolveOnceAndGiveTheLongestLength) {
   const wchar_t* want[] = {L"x b a $odd", L"y $<two.2> $two.-2 $odd", L"z $<two.2> $two.-2 $odd",
                            L"$one e e $odd"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(t.Render(i, MatchContext()), want[i]) << i;
+}
+
+// Keywords on both sides of the last ">" read as one search over the whole content would.
+TEST(KeyWordTemplate, KeywordsAroundTheLastClosingBracket) {
+  CCommandProcessor processor;
+  auto t = Parsed(L"a#<nl>#<b#<c>#<d#0$$#1#<z$<q", processor);
+  std::vector<std::pair<KeyWordKind, std::wstring>> want = {
+      {Text, L"a"},   {Escape, L"#<nl>"}, {Text, L"#<b#<c>"}, {Text, L"#<d"},
+      {Counter, L"#0"}, {Escape, L"$$"},  {Counter, L"#1"},   {Text, L"#<z$<q"}};
+  EXPECT_EQ(KindsAndRawTexts(t), want);
+  EXPECT_EQ(t.Render(1, MatchContext()), L"a\r\n#<b#<c>#<d1$2#<z$<q");
+}
+
+// A long run of "#<" and "$<" that no ">" closes is plain text, read in one pass (it used to take
+// a search to the end of the content from every one of them).
+TEST(KeyWordTemplate, UnclosedBracketsAreText) {
+  CCommandProcessor processor;
+  std::wstring content;
+  for (int i = 0; i < 50000; ++i) content += L"#<$<";
+  auto t = Parsed(content, processor);
+  ASSERT_EQ(t.tokens.size(), 1u);
+  EXPECT_EQ(t.tokens[0].rawText, content);
 }
 
 }  // namespace

@@ -38,4 +38,14 @@ TEST(Print, ExampleWithUuidGivesSixLinesWithDistinctUuids) {
   EXPECT_EQ(std::unique(uuids.begin(), uuids.end()), uuids.end());
 }
 
+// The host shows a notice in place of any result past 90,000,000 characters, so print stops
+// there instead of growing a long text 100,000 times until memory runs out.
+TEST(Print, StopsOnceTheResultPassesTheClipboardLimit) {
+  vx::test::GoldenSession session;
+  const std::wstring body(1000, L'x');
+  std::wstring result = session.Run(body + L"\r\nvx.pnn 100000");
+  EXPECT_GT(result.size(), 90000000u);
+  EXPECT_LE(result.size(), 90000000u + body.size());
+}
+
 }  // namespace
