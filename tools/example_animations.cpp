@@ -90,12 +90,13 @@ struct CommandExample {
 std::vector<std::pair<QString, QByteArray>> DrawExampleAnimations() {
   static const CommandExample kExamples[] = {
       {L"if(type==1)\r\n    name=\"apple\"\r\nelse if(type==2)\r\n    name=\"banana\"", L"vx.gl /type==\\d+/"},
-      {L"private int empNo;\r\nprivate string empName;\r\nprivate string gender;", L"vx.gc @pw a"},
-      {L"1, 2, 3, 4, 5, 6,", L"vx.rs /\\d+/ #<a>"},
-      {L"setempId\r\nsetempName\r\nsetjob\r\nsetsalary\r\nsetcity", L"vx.mc 4ch up"},
-      {L"id=other code here;\r\nname=other code here;\r\ngender=a =test=;", L"vx.gac 1:="},
+      {L"case #<1>: return \"#<a>\";", L"vx.p 4"},
+      {L"apple\r\nbanana\r\ncherry", L"vx.quo"},
+      {L"pear\r\napple\r\ncherry\r\nbanana", L"vx.sort"},
+      {L"select\r\nfrom emp\r\nwhere\r\nid = 1", L"vx.mol up"},
       {L"<tr>\r\n    <td></td>\r\n    <td></td>\r\n<tr>", L"vx.ml squo"},
   };
+
   std::vector<std::pair<QString, QByteArray>> files;
   int index = 0;
   for (const CommandExample& example : kExamples) {
