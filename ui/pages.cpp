@@ -174,8 +174,8 @@ void CPageShell::paintEvent(QPaintEvent*) {
 }
 
 void CPageShell::keyPressEvent(QKeyEvent* event) {
-  // Enter and Esc never close a page.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
+  // Enter never closes a page; Esc goes on to the window, which only hides.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     event->accept();
     return;
   }

@@ -84,7 +84,6 @@ class CSettingsDialog : public CPageShell {
   void OnTabWidthKillFocus();
   // Paints the background picture, the diagram and the box's label into the page's bitmap.
   void RenderBackground();
-  QRect LabelHitArea() const;
   int labelWidth = 0;
 
  protected:

@@ -196,12 +196,6 @@ void CSettingsDialog::RenderBackground() {
   painter.drawText(QPoint(box.left() + h, box.top() + h / 6 + painter.fontMetrics().ascent()), label);
 }
 
-QRect CSettingsDialog::LabelHitArea() const {
-  const QRect box = autoStartCheckBox->geometry();
-  const int r = box.left() + box.width();
-  return QRect(r, box.top(), int(0.3 * box.width()) + labelWidth, box.height());
-}
-
 void CSettingsDialog::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (backgroundBitmap.isNull()) {

@@ -128,6 +128,8 @@ TEST_F(UiPages, EveryPageShowsItsTextsAndIsShot) {
     Shoot(window, QStringLiteral("page-%1").arg(names[i]));
   }
   std::printf("screenshots: %s\n", qPrintable(screenshotFolder));
+  for (int i = 0; i < tabs->count(); ++i) QTest::keyClick(tabs->widget(i), Qt::Key_Return);
+  EXPECT_TRUE(window.isVisible()) << "Enter leaves every page open";
 }
 
 TEST_F(UiPages, FirstStartShowsFourAndWritesNothingUntilFocusLeaves) {
