@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QTabBar>
@@ -17,6 +17,8 @@
 #include "engine/constants.h"
 #include "platform/desktop.h"
 #include "platform/qt/desktop_qt.h"
+#include "ui/custom_controls.h"
+#include "ui/popups.h"
 #include "ui/tab_titles.h"
 
 namespace {
@@ -67,7 +69,7 @@ CVastrodeDlg::CVastrodeDlg(bool background)
                                                            [] { QCoreApplication::quit(); }});
   tray->Add();
 
-  if (vx::AutostartEntryExists()) settingsPage->autoStartChecked = true;
+  if (vx::AutostartEntryExists()) settingsPage->SetAutoStartChecked(true);
   if (background) {
     // Nothing shows until the tray icon is activated or the program is started again.
     parkedOffScreen = true;
@@ -98,15 +100,11 @@ void CVastrodeDlg::LoadCaptionImages() {
 }
 
 void CVastrodeDlg::BuildTabControl() {
-  tabControl = new QTabWidget(this);
+  auto* ownerDrawnTabs = new COwnerdrawTabCtrl(this);
+  tabControl = ownerDrawnTabs;
   tabControl->setObjectName(QStringLiteral("tabControl"));
-  tabControl->tabBar()->setElideMode(Qt::ElideNone);
-  tabControl->tabBar()->setExpanding(false);
-  tabControl->setUsesScrollButtons(false);
   const vx::TabItemSize item = vx::TabItemSize::For(captionHeight);
-  tabControl->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; padding: 0px; }")
-                                .arg(item.width)
-                                .arg(item.height));
+  ownerDrawnTabs->Bar()->SetItemSize(QSize(item.width, item.height));
 
   settingsPage = new CSettingsDialog;
   examplePage = new CExampleDialog;
@@ -122,19 +120,37 @@ void CVastrodeDlg::BuildTabControl() {
     pages[i]->setMinimumHeight(pageHeight);
     tabControl->addTab(pages[i], QString::fromStdWString(titles[i]));
   }
+  for (CPageShell* page : pages) page->OnInitDialog(captionHeight);
   tabControl->setCurrentIndex(0);
   connect(tabControl, &QTabWidget::currentChanged, this, &CVastrodeDlg::OnTabSelChange);
+  tabControl->tabBar()->installEventFilter(this);
+}
+
+bool CVastrodeDlg::RefuseLeavingGeneralPage() {
+  if (currentTab != 0 || !IsTabWidthEmpty(settingsPage->tabWidthText)) return false;
+  ShowPrompt(this, L"", L"Please enter an integer between 0 and 16.", captionHeight);
+  settingsPage->TabWidthEdit()->setFocus();
+  return true;
+}
+
+bool CVastrodeDlg::eventFilter(QObject* watched, QEvent* event) {
+  // A click on another tab is refused before the page changes, as a tab control's "changing"
+  // notice allows; the General page stays shown and its edit keeps the focus.
+  if (watched == tabControl->tabBar() && event->type() == QEvent::MouseButtonPress) {
+    const int clicked = tabControl->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (clicked >= 0 && clicked != currentTab && RefuseLeavingGeneralPage()) return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void CVastrodeDlg::OnTabSelChange(int index) {
   if (refusingTabChange) return;
-  // The General page is not left while its tab width is empty.
-  if (currentTab == 0 && index != 0 && IsTabWidthEmpty(settingsPage->tabWidthText)) {
+  // Changes that come another way than a click are turned back after the fact.
+  if (index != 0 && currentTab == 0 && IsTabWidthEmpty(settingsPage->tabWidthText)) {
     refusingTabChange = true;
     tabControl->setCurrentIndex(0);
     refusingTabChange = false;
-    QMessageBox::warning(this, QString(), QStringLiteral("Please enter an integer between 0 and 16."));
-    settingsPage->TabWidthEdit()->setFocus();
+    RefuseLeavingGeneralPage();
     return;
   }
   currentTab = index;
@@ -142,7 +158,8 @@ void CVastrodeDlg::OnTabSelChange(int index) {
 }
 
 void CVastrodeDlg::ShowAbout() {
-  QMessageBox::about(this, QStringLiteral("About Vastrode"), QStringLiteral("Vastrode"));
+  CAboutDlg about(this, captionHeight);
+  about.exec();
 }
 
 void CVastrodeDlg::ShowFromTray() {

@@ -44,6 +44,7 @@ class CVastrodeDlg : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class SysCommand { kClose, kMinimize, kRestore };
@@ -51,6 +52,8 @@ class CVastrodeDlg : public QWidget {
   void PauseExampleAnimation();
   bool IsTabWidthEmpty(const std::wstring& tabWidthText) const { return tabWidthText.empty(); }
   void OnTabSelChange(int index);
+  // Refuses to leave the General page while its tab width is empty; true when refused.
+  bool RefuseLeavingGeneralPage();
   void ShowAbout();
   void BuildTabControl();
   void LoadCaptionImages();

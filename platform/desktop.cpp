@@ -64,4 +64,39 @@ bool AutostartEntryExists() {
   return false;
 }
 
+std::string AutostartExecValue(const fs::path& program) {
+  // Inside a quoted argument '"', '`', '$' and '\\' take a backslash; then the value, being a
+  // string, doubles every backslash, and "%" (a field code) is written "%%".
+  std::string quoted = "\"";
+  for (char c : program.string()) {
+    if (c == '\n' || c == '\r') return {};
+    if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += "\\\\";
+    if (c == '\\') {
+      quoted += "\\\\";
+    } else if (c == '%') {
+      quoted += "%%";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\" /background";
+}
+
+bool WriteAutostartEntry(const fs::path& program) {
+  const std::string exec = AutostartExecValue(program);
+  if (exec.empty()) return false;
+  std::error_code error;
+  fs::create_directories(AutostartEntryPath().parent_path(), error);
+  std::ofstream entry(AutostartEntryPath(), std::ios::trunc);
+  if (!entry) return false;
+  entry << "[Desktop Entry]\nType=Application\nName=Vastrode\nExec=" << exec << "\nTerminal=false\n";
+  entry.close();
+  return !entry.fail();
+}
+
+void RemoveAutostartEntry() {
+  std::error_code ignored;
+  fs::remove(AutostartEntryPath(), ignored);
+}
+
 }  // namespace vx

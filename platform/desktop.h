@@ -19,4 +19,12 @@ std::filesystem::path AutostartEntryPath();
 // its Exec value are read back, so a longer entry counts as missing).
 bool AutostartEntryExists();
 
+// The Exec value that starts the program hidden: the program's path quoted as the Desktop Entry
+// format requires, then " /background". Empty when the path cannot be written there (a line break).
+std::string AutostartExecValue(const std::filesystem::path& program);
+// Writes the start-at-log-on entry for the program (creating its folder); false when it cannot.
+bool WriteAutostartEntry(const std::filesystem::path& program);
+// Removes the entry; a missing entry is no error and a failure is not reported.
+void RemoveAutostartEntry();
+
 }  // namespace vx

@@ -1,5 +1,6 @@
-// Draws the program's own pictures: the window and tray icon, the caption logo and the minimize
-// and close sprite strips (four cells of 90 x 60: normal, pressed, hover, unused).
+// Draws the program's own pictures: the window and tray icon, the caption logo, the minimize and
+// close sprite strips (four cells of 90 x 60: normal, pressed, hover, unused), the General page's
+// background and diagram, and the example animations (from our engine's real results, under gif/).
 // Usage: vx-make-images <resources folder>
 #include <QColor>
 #include <QGuiApplication>
@@ -7,7 +8,12 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QDir>
+#include <QFile>
 #include <cstdio>
+
+#include "example_animations.h"
+#include "page_art.h"
 
 namespace {
 
@@ -65,11 +71,23 @@ QImage DrawSprite(Glyph glyph) {
   return image;
 }
 
-bool Save(const QImage& image, const QString& folder, const char* name) {
+bool Save(const QImage& image, const QString& folder, const char* name, const char* format = "PNG") {
   const QString path = folder + "/" + name;
-  if (image.save(path, "PNG")) return true;
+  if (image.save(path, format, 88)) return true;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   return false;
+}
+
+bool SaveFiles(const std::vector<std::pair<QString, QByteArray>>& files, const QString& folder) {
+  QDir().mkpath(folder);
+  for (const auto& [name, bytes] : files) {
+    QFile file(folder + "/" + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -83,6 +101,10 @@ int main(int argc, char* argv[]) {
   const QString folder = QString::fromLocal8Bit(argv[1]);
   bool ok = Save(DrawIcon(128), folder, "icon.png") && Save(DrawIcon(32), folder, "logo.png") &&
             Save(DrawSprite(Glyph::kMinimize), folder, "minimize.png") &&
-            Save(DrawSprite(Glyph::kClose), folder, "close.png");
+            Save(DrawSprite(Glyph::kClose), folder, "close.png") &&
+            Save(DrawSettingsBackground(), folder, "background.jpg", "JPG") &&
+            Save(DrawHowItWorksDiagram(), folder, "diagram.png") &&
+            SaveFiles(DrawExampleAnimations(), folder + "/gif/Example") &&
+            SaveFiles(DrawTempArrayAnimations(), folder + "/gif/TempArrayExample");
   return ok ? 0 : 1;
 }

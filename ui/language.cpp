@@ -2,20 +2,22 @@
 
 #include "platform/qt/desktop_qt.h"
 
-std::wstring uiLanguage = L"others";
+std::wstring uiLanguage;
+const std::wstring helpNewLine = L"\r\n";
 
-void ChooseLanguage() {
-  switch (vx::UserDefaultLanguageId()) {
-    case 1028:
-      uiLanguage = L"zh_tw";
-      break;
-    case 1033:
-      uiLanguage = L"en_us";
-      break;
+std::wstring LanguageCodeFor(int languageId) {
+  switch (languageId) {
     case 2052:
-      uiLanguage = L"zh_cn";
-      break;
+      return L"zh_cn";
+    case 1028:
+      return L"zh_tw";
+    case 1033:
+      return L"en_us";
     default:
-      uiLanguage = L"others";
+      return L"others";
   }
 }
+
+void ChooseLanguage() { uiLanguage = LanguageCodeFor(vx::UserDefaultLanguageId()); }
+
+bool IsChineseInterface() { return uiLanguage == L"zh_cn"; }

@@ -1,0 +1,215 @@
+#include "ui/popups.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "ui/custom_controls.h"
+#include "ui/dialog_units.h"
+
+namespace {
+
+constexpr int kCellWidth = 90, kCellHeight = 60;
+const QColor kBandColour(54, 78, 111);
+const QColor kTitleColour(0xDC, 0xDC, 0xDC);
+const QColor kOrange(233, 150, 34);
+
+PromptRunner& Runner() {
+  static PromptRunner runner;
+  return runner;
+}
+
+QFont PointFont(const char* face, double points) {
+  QFont font(QString::fromLatin1(face));
+  font.setPointSizeF(points);
+  return font;
+}
+
+CCustomButton* MakeOkButton(QDialog* dialog, QRect rect) {
+  auto* button = new CCustomButton(dialog);
+  button->setGeometry(rect);
+  button->SetButtonText(QStringLiteral("OK"));
+  QObject::connect(button, &QAbstractButton::clicked, dialog, &QDialog::accept);
+  return button;
+}
+
+}  // namespace
+
+CCustomBaseDialog::CCustomBaseDialog(QWidget* parent, int height, QSize sizeInDialogUnits)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      captionHeight(height),
+      closeButtonWidth(int(height / 60.0 * 90)) {
+  setModal(true);
+  setMouseTracking(true);
+  setFixedSize(DialogUnitsToPixelsX(sizeInDialogUnits.width()), DialogUnitsToPixelsY(sizeInDialogUnits.height()));
+  clientWidth = width();
+  LoadImageFromResource(QStringLiteral("close.png"), closeButtonImage);
+}
+
+bool CCustomBaseDialog::OnCloseButton(QPoint p) const {
+  return clientWidth - closeButtonWidth < p.x() && p.x() < clientWidth && 0 < p.y() && p.y() < captionHeight;
+}
+
+bool CCustomBaseDialog::InDragArea(QPoint p) const {
+  return 0 < p.x() && p.x() < clientWidth - closeButtonWidth && 0 < p.y() && p.y() < captionHeight;
+}
+
+void CCustomBaseDialog::DrawCaption(QPainter& painter) {
+  painter.fillRect(rect(), backgroundColour);
+  painter.fillRect(QRect(0, 0, width(), captionHeight), kBandColour);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  QFont titleFont(QStringLiteral("Helvetica"));
+  titleFont.setPixelSize(std::max(1, (captionHeight * 10) / 20));
+  painter.setFont(titleFont);
+  painter.setPen(kTitleColour);
+  const int origin = (captionHeight * 5) / 20;
+  painter.drawText(QPoint(origin, origin + painter.fontMetrics().ascent()), captionTitle);
+  if (!closeButtonImage.isNull()) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(clientWidth - closeButtonWidth, 0, closeButtonWidth, captionHeight), closeButtonImage,
+                      QRect(closeCellX, 0, kCellWidth, kCellHeight));
+  }
+}
+
+void CCustomBaseDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  DrawCaption(painter);
+}
+
+void CCustomBaseDialog::SetCloseCell(int cellX) {
+  closeCellX = cellX;
+  closeNormal = cellX == 0;
+  update(QRect(clientWidth - closeButtonWidth, 0, closeButtonWidth, captionHeight));
+}
+
+void CCustomBaseDialog::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (OnCloseButton(p)) {
+    if (closeNormal) SetCloseCell(2 * kCellWidth);
+  } else if (!closeNormal) {
+    SetCloseCell(0);
+  }
+  QDialog::mouseMoveEvent(event);
+}
+
+void CCustomBaseDialog::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    if (OnCloseButton(p)) {
+      SetCloseCell(kCellWidth);
+    } else if (InDragArea(p) && windowHandle() != nullptr) {
+      windowHandle()->startSystemMove();
+    }
+  }
+  QDialog::mousePressEvent(event);
+}
+
+void CCustomBaseDialog::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && OnCloseButton(event->position().toPoint())) {
+    reject();
+    return;
+  }
+  QDialog::mouseReleaseEvent(event);
+}
+
+void CCustomBaseDialog::keyPressEvent(QKeyEvent* event) {
+  // Enter presses OK, as the default button of a dialog does; Esc closes as the close button does.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void CCustomBaseDialog::leaveEvent(QEvent* event) {
+  if (!closeNormal) SetCloseCell(0);
+  QDialog::leaveEvent(event);
+}
+
+CAboutDlg::CAboutDlg(QWidget* parent, int height) : CCustomBaseDialog(parent, height, QSize(298, 126)) {
+  captionTitle = QStringLiteral("About Vastrode");
+  auto* icon = new QLabel(this);
+  icon->setGeometry(DialogRect(14, 36, 20, 20));
+  icon->setPixmap(QPixmap(QStringLiteral(":/images/icon.png")).scaled(icon->size(), Qt::KeepAspectRatio,
+                                                                       Qt::SmoothTransformation));
+  auto* version = new QLabel(QStringLiteral("Vastrode, Version 1.1.3"), this);
+  version->setObjectName(QStringLiteral("versionLine"));
+  version->setGeometry(DialogRect(44, 44, 114, 8).adjusted(0, -2, 40, 2));
+  version->setStyleSheet(QStringLiteral("color: rgb(233,150,34); background: transparent;"));
+  okButton = MakeOkButton(this, DialogRect(241, 106, 50, 14));
+}
+
+CPromptDialog::CPromptDialog(const std::wstring& title, const std::wstring& message, int height, int,
+                             QWidget* parent)
+    : CCustomBaseDialog(parent, height, QSize(311, 136)) {
+  captionTitle = QStringLiteral("Prompt");
+  backgroundColour = QColor(97, 97, 97);
+  auto makeStatic = [this](const std::wstring& text, QRect rect, QFont font) {
+    auto* label = new QLabel(QString::fromStdWString(text), this);
+    label->setGeometry(rect);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, kOrange);
+    label->setPalette(colours);
+    return label;
+  };
+  titleStatic = makeStatic(title, DialogRect(16, 33, 278, 19), PointFont("Courier New", 15));
+  messageStatic = makeStatic(message, DialogRect(16, 54, 278, 53), PointFont("Courier New", 11));
+  okButton = MakeOkButton(this, DialogRect(252, 113, 50, 14));
+}
+
+void SetPromptRunner(PromptRunner runner) { Runner() = std::move(runner); }
+
+void ShowPrompt(QWidget* parent, const std::wstring& title, const std::wstring& message, int captionHeight) {
+  if (Runner()) {
+    Runner()(title, message, captionHeight);
+    return;
+  }
+  CPromptDialog prompt(title, message, captionHeight, 0, parent ? parent->window() : nullptr);
+  prompt.exec();
+}
+
+CTempArrayExampleDialog::CTempArrayExampleDialog(QWidget* parent, int height)
+    : CCustomBaseDialog(parent, height, QSize(453, 294)) {
+  captionTitle = QStringLiteral("Example");
+}
+
+void CTempArrayExampleDialog::Prepare() {
+  picture = std::make_unique<ImageEx>(gifPath);
+  closeNormal = true;
+  closeCellX = 0;
+  const int clientRight = width(), clientBottom = height();
+  pictureHeight = picture->Height();
+  pictureWidth = picture->Width();
+  if (picture->Height() > 0) {
+    pictureHeight = int((clientBottom - captionHeight) * 0.8);
+    pictureWidth = int(pictureHeight * (double(picture->Width()) / picture->Height()));
+  }
+  pictureLeft = (clientRight - pictureWidth) / 2;
+  pictureTop = (captionHeight + clientBottom - pictureHeight) / 2;
+  frameWidth = captionHeight / 5;
+  picture->StartAnimation(this, PictureRect());
+}
+
+void CTempArrayExampleDialog::Open() {
+  Prepare();
+  exec();
+}
+
+void CTempArrayExampleDialog::done(int result) {
+  // Closing ends the playback before the window goes.
+  picture.reset();
+  CCustomBaseDialog::done(result);
+}
+
+void CTempArrayExampleDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  DrawCaption(painter);
+  DrawPictureFrame(painter, PictureRect(), frameWidth);
+  if (picture) picture->Draw(painter);
+}

@@ -1,0 +1,219 @@
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QTextEdit>
+
+#include "arrays/array_database.h"
+#include "platform/desktop.h"
+#include "ui/custom_controls.h"
+#include "ui/help_texts.h"
+#include "ui/pages.h"
+
+namespace {
+
+const wchar_t* const kTabWidthPrompt = L"Please enter an integer between 0 and 16.";
+constexpr int kRenderEveryMs = 1800000;  // the background is painted afresh every 30 minutes
+
+// The value as a C library's decimal reading gives it: leading digits, and huge values wrap, so
+// that a long run of digits cannot slip under the limit.
+unsigned ReadTabWidth(const std::wstring& text) {
+  uint64_t value = 0;
+  for (wchar_t c : text) {
+    if (c < L'0' || c > L'9') break;
+    value = value * 10 + unsigned(c - L'0');
+    if (value > 0xFFFFFFFFull) return 0xFFFFFFFFu;
+  }
+  return unsigned(value);
+}
+
+}  // namespace
+
+CSettingsDialog::CSettingsDialog() : CPageShell("settingsPage", 690, 379) {
+  pageColour = QColor(30, 30, 30);
+  textBoxBackground = QColor(30, 30, 30);
+}
+
+QWidget* CSettingsDialog::TabWidthEdit() { return tabWidthEdit ? static_cast<QWidget*>(tabWidthEdit) : this; }
+
+void CSettingsDialog::OnInitDialog(int height) {
+  CPageShell::OnInitDialog(height);
+  autoStartCheckBox = new QCheckBox(this);
+  autoStartCheckBox->setObjectName(QStringLiteral("control1001"));
+  autoStartCheckBox->setGeometry(DialogRect(10, 11, 8, 10));
+  connect(autoStartCheckBox, &QCheckBox::clicked, this, [this] { OnAutoStartClicked(); });
+  controls[1001] = autoStartCheckBox;
+
+  auto* tabWidthLabel = new QLabel(QStringLiteral("Tab width:"), this);
+  tabWidthLabel->setObjectName(QStringLiteral("control1002"));
+  tabWidthLabel->setGeometry(DialogRect(10, 29, 45, 8).adjusted(0, -2, 0, 2));
+  QPalette labelColours = tabWidthLabel->palette();
+  labelColours.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  tabWidthLabel->setPalette(labelColours);
+  controls[1002] = tabWidthLabel;
+
+  tabWidthEdit = new QLineEdit(this);
+  tabWidthEdit->setObjectName(QStringLiteral("control1003"));
+  tabWidthEdit->setGeometry(DialogRect(54, 25, 24, 12));
+  tabWidthEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), tabWidthEdit));
+  tabWidthEdit->installEventFilter(this);
+  connect(tabWidthEdit, &QLineEdit::textChanged, this, [this] { OnTabWidthChange(); });
+  controls[1003] = tabWidthEdit;
+
+  std::wstring stored;
+  if (!arrayDatabase.DbGetSetting(L"tabWidth", stored) || stored.empty()) stored = L"4";
+  tabWidthEdit->setText(QString::fromStdWString(stored));
+
+  LoadImageFromResource(QStringLiteral("diagram.png"), howItWorksImage);
+  LoadImageFromResource(QStringLiteral("background.jpg"), settingsBackgroundImage);
+
+  introRichEdit = new QTextEdit(this);
+  introRichEdit->setObjectName(QStringLiteral("control1089"));
+  introRichEdit->setGeometry(DialogRect(369, 7, 306, 366));
+  controls[1089] = introRichEdit;
+  QString intro = QString::fromStdWString(GetGeneralIntroText());
+  FormatRichText(introRichEdit, intro.replace(QStringLiteral("\r\n"), QStringLiteral("\n")), 218, 256,
+                 QColor(30, 30, 30));
+
+  usageEdit = new CCustomEdit(this, true);
+  usageEdit->setObjectName(QStringLiteral("control1087"));
+  usageEdit->setGeometry(DialogRect(7, 272, 293, 101));
+  QFont usageFont(QStringLiteral("Courier New"));
+  usageFont.setPointSizeF(10.6);
+  usageEdit->setFont(usageFont);
+  usageEdit->SetColours(QColor(200, 200, 200), QColor(30, 30, 30));
+  usageEdit->setPlainText(QString::fromStdWString(GetGeneralUsageText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  usageEdit->frameColour = QColor(180, 180, 180);
+  controls[1087] = usageEdit;
+
+  // Only the rectangle of the hidden diagram static is used: the diagram is painted there.
+  diagramRect = DialogRect(29, 41, 250, 226);
+
+  RenderBackground();
+  renderTimer.setInterval(kRenderEveryMs);
+  connect(&renderTimer, &QTimer::timeout, this, [this] { RenderBackground(); });
+  renderTimer.start();
+}
+
+void CSettingsDialog::UpdateData() { tabWidthText = tabWidthEdit->text().toStdWString(); }
+
+void CSettingsDialog::SetAutoStartChecked(bool checked) {
+  if (autoStartCheckBox) autoStartCheckBox->setChecked(checked);
+}
+
+bool CSettingsDialog::IsAutoStartChecked() const { return autoStartCheckBox && autoStartCheckBox->isChecked(); }
+
+void CSettingsDialog::OnAutoStartClicked() {
+  if (IsAutoStartChecked()) {
+    const std::filesystem::path program = QCoreApplication::applicationFilePath().toStdString();
+    if (!vx::WriteAutostartEntry(program)) ShowPrompt(this, L"", L"setting auto start failed!", captionHeight);
+  } else {
+    vx::RemoveAutostartEntry();
+  }
+}
+
+void CSettingsDialog::OnTabWidthChange() {
+  const std::wstring previous = tabWidthText;
+  UpdateData();
+  if (!tabWidthText.empty() && ReadTabWidth(tabWidthText) > 16) {
+    // The prompt takes the focus; that focus loss must not store the refused value.
+    prompting = true;
+    ShowPrompt(this, L"", kTabWidthPrompt, captionHeight);
+    tabWidthText = previous;
+    const QSignalBlocker quiet(tabWidthEdit);
+    tabWidthEdit->setText(QString::fromStdWString(previous));
+    prompting = false;
+  }
+}
+
+void CSettingsDialog::OnTabWidthKillFocus() {
+  if (prompting) return;
+  UpdateData();
+  if (!tabWidthText.empty()) {
+    arrayDatabase.DbPutSetting(L"tabWidth", tabWidthText);
+    return;
+  }
+  prompting = true;
+  ShowPrompt(this, L"", kTabWidthPrompt, captionHeight);
+  prompting = false;
+  tabWidthEdit->setFocus();
+}
+
+bool CSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tabWidthEdit) {
+    if (event->type() == QEvent::FocusOut) {
+      // Leaving the window or opening a menu is no edit of the value.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) OnTabWidthKillFocus();
+    } else if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      // Enter moves on to the usage text, which stores the value through the focus loss.
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        usageEdit->setFocus(Qt::TabFocusReason);
+        return true;
+      }
+    }
+  }
+  return CPageShell::eventFilter(watched, event);
+}
+
+void CSettingsDialog::RenderBackground() {
+  const int W = width(), H = height();
+  if (backgroundBitmap.isNull()) {
+    backgroundBitmap = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
+    backgroundBitmap.fill(pageColour);
+  }
+  QPainter painter(&backgroundBitmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (!settingsBackgroundImage.isNull() && W > 0 && H > 0) {
+    // Stretched over the whole page but the rich edit, in four pieces around it.
+    const QRect edit = introRichEdit->geometry();
+    const int L = edit.left(), T = edit.top(), R = edit.left() + edit.width(), B = edit.top() + edit.height();
+    const int iw = settingsBackgroundImage.width(), ih = settingsBackgroundImage.height();
+    const QImage& image = settingsBackgroundImage;
+    painter.drawImage(QRect(0, 0, L, H), image, QRect(0, 0, iw * L / W, ih));
+    painter.drawImage(QRect(L, 0, W - L, T), image, QRect(iw * L / W, 0, iw - iw * L / W, ih * T / H));
+    painter.drawImage(QRect(L, B, W - L, H - B), image,
+                      QRect(iw * L / W, ih * B / H, iw - iw * L / W, ih * (H - B) / H));
+    painter.drawImage(QRect(R, 0, W - R, H), image, QRect(iw * R / W, 0, iw - iw * R / W, ih));
+  }
+  if (!howItWorksImage.isNull()) painter.drawImage(diagramRect, howItWorksImage);
+
+  const QRect box = autoStartCheckBox->geometry();
+  const int h = box.height();
+  QFont labelFont(QStringLiteral("Helvetica"));
+  labelFont.setPixelSize(std::max(1, (2 * h) / 3));
+  painter.setFont(labelFont);
+  painter.setPen(QColor(0xDC, 0xDC, 0xDC));
+  const QString label = QStringLiteral("AutoStart on system boot");
+  labelWidth = painter.fontMetrics().horizontalAdvance(label);
+  painter.drawText(QPoint(box.left() + h, box.top() + h / 6 + painter.fontMetrics().ascent()), label);
+}
+
+void CSettingsDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (backgroundBitmap.isNull()) {
+    painter.fillRect(rect(), pageColour);
+    return;
+  }
+  painter.drawImage(0, 0, backgroundBitmap);
+}
+
+void CSettingsDialog::mousePressEvent(QMouseEvent* event) {
+  const QPointF p = event->position();
+  const QRect box = autoStartCheckBox->geometry();
+  const double l = box.left(), t = box.top(), r = box.left() + box.width(), b = box.top() + box.height();
+  // The painted words act as the box's own label.
+  if (event->button() == Qt::LeftButton && r < p.x() && p.x() < r + 0.3 * (r - l) + labelWidth && t < p.y() &&
+      p.y() < b) {
+    autoStartCheckBox->setChecked(!autoStartCheckBox->isChecked());
+    OnAutoStartClicked();
+  }
+  CPageShell::mousePressEvent(event);
+}
