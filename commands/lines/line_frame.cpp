@@ -31,10 +31,15 @@ const vx::Regex& NTimesDigitsRegex() {
 bool MatchesWhole(const std::wstring& value, const vx::Regex& pattern) { return boost::regex_match(value, pattern); }
 
 std::wstring BuildUsageBody(const std::wstring& description, const LineCommand& command) {
+  return BuildUsageBody(description, command.sentences, command.examples);
+}
+
+std::wstring BuildUsageBody(const std::wstring& description, const std::vector<std::wstring>& sentences,
+                            const std::vector<Example>& examples) {
   std::vector<std::wstring> pieces{description};
-  pieces.insert(pieces.end(), command.sentences.begin(), command.sentences.end());
+  pieces.insert(pieces.end(), sentences.begin(), sentences.end());
   int n = 0;
-  for (const Example& example : command.examples) {
+  for (const Example& example : examples) {
     pieces.push_back(MakeExampleHeading(++n));
     pieces.insert(pieces.end(), example.sampleLines.begin(), example.sampleLines.end());
     pieces.push_back(example.commandLine);

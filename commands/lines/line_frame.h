@@ -88,6 +88,9 @@ struct LineCommand {
 
 // The usage body: description, sentences, then each example; pieces joined by line ends.
 std::wstring BuildUsageBody(const std::wstring& description, const LineCommand& command);
+// The same from its pieces, for families with rows of their own.
+std::wstring BuildUsageBody(const std::wstring& description, const std::vector<std::wstring>& sentences,
+                            const std::vector<Example>& examples);
 
 class LineRun {
  public:
