@@ -173,7 +173,8 @@ bool ColumnRun::Start() {
   return true;
 }
 
-void ColumnRun::ReserveForText() {
+void ColumnRun::ReserveForText(bool copiesEveryLine) {
+  if (filter && !copiesEveryLine) return;
   // Every line keeps its characters and gains at most a CR before its LF; the last gains a line end.
   out.Reserve(text.size() + vx::lines::CountLines(text) + 2);
 }

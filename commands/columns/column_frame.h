@@ -98,8 +98,9 @@ class ColumnRun {
   // action(line, processed) for each line of the text, in order.
   template <class Action>
   void Walk(Action&& action);
-  // The result reserved for about the size of the text.
-  void ReserveForText();
+  // The result reserved for about the size of the text: always for commands that copy every line,
+  // and only without a line filter for those that output the processed lines alone.
+  void ReserveForText(bool copiesEveryLine);
   // Saves a finished array under the array name.
   void Save(std::shared_ptr<class CVornArray> array);
 

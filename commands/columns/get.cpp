@@ -63,6 +63,7 @@ void RunGetColumns(std::wstring& text, std::vector<std::wstring>& tokens, CComma
                    std::wstring& result) {
   ColumnRun run(kGetColumn, text, tokens, processor, result);
   if (!run.Start()) return;
+  run.ReserveForText(false);
   auto array = std::make_shared<CVornArray>();
   array->dimension = kTwoDim;
   std::vector<std::wstring> cells;
@@ -83,7 +84,8 @@ void RunGetColumns(std::wstring& text, std::vector<std::wstring>& tokens, CComma
     }
     run.out.Append(lineEnd);
     run.out.Hold(RowFootprint(cells));
-    array->rows.push_back(cells);
+    array->rows.push_back(std::move(cells));
+    cells.clear();
   });
   run.Save(std::move(array));
 }
@@ -94,6 +96,7 @@ void RunGetBeside(const ColumnCommand& command, Beside beside, std::wstring& tex
                   CCommandProcessor& processor, std::wstring& result) {
   ColumnRun run(command, text, tokens, processor, result);
   if (!run.Start()) return;
+  run.ReserveForText(false);
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
   std::vector<std::wstring> item(1);

@@ -57,7 +57,7 @@ void RunRewrite(const ColumnCommand& command, Place place, Make make, std::wstri
   if (!run.Start()) return;
   PieceMaker maker(make);
   if (!maker.Prepare(run)) return;
-  run.ReserveForText();
+  run.ReserveForText(true);
 
   Output& out = run.out;
   int32_t index = 0;
