@@ -72,6 +72,9 @@ void RunRewrite(const ColumnCommand& command, Place place, Make make, std::wstri
       size_t copied = 0;
       run.finders[0].ForEach(line, run.nth, [&](const Column& column) {
         if (column.pos == kNone) ThrowInvalidPosition();
+        // A group inside a lookahead can reach into the next match: a column that starts within the
+        // previous one has been written already.
+        if (column.pos < copied) return;
         out.Append(view.substr(copied, column.pos - copied));
         out.Append(maker.Build(view.substr(column.pos, column.length), column.match, index));
         copied = column.pos + column.length;

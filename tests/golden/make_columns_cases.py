@@ -183,6 +183,8 @@ def replace_cases():
              fails("a,b,c", "vx.rwc 1:, Y", "unknown builtInRegex: Y", "rwc")),
         case("rc with no match in a line leaves it and counts it",
              run(t("1", "x", "2"), "vx.rc 1/\\d/ #1", out("1", "x", "3"))),
+        case("rc a group in a lookahead that reaches into the next match is replaced once",
+             run("aab", "vx.rc 0/a(?=(a?b))/ [$1] -g 1", out("a[ab]"))),
         case("rc counter with a regex match and groups",
              run(t("k=v", "a=b"), "vx.rc /(\\w)=(\\w)/ $2=$1", out("v=k", "b=a"))),
         case("rc the usage and the usage of rwc",
