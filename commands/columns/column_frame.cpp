@@ -32,6 +32,14 @@ void Output::Check(uint64_t total) {
   checked = ahead;
 }
 
+std::vector<std::wstring> TakeCells(std::vector<std::wstring>& cells) {
+  const size_t count = cells.size();
+  std::vector<std::wstring> row = std::move(cells);
+  cells.clear();
+  cells.reserve(count);
+  return row;
+}
+
 uint64_t RowFootprint(const std::vector<std::wstring>& cells) {
   // A string's own size, plus its characters when they do not fit inside it.
   constexpr uint64_t kStringChars = sizeof(std::wstring) / sizeof(wchar_t);

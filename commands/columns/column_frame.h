@@ -81,6 +81,9 @@ class Output {
   uint64_t checked = 0;
 };
 
+// Moves the cells out for an array row, leaving room for as many in the next line.
+std::vector<std::wstring> TakeCells(std::vector<std::wstring>& cells);
+
 // Characters of memory a row of cells takes in an array.
 uint64_t RowFootprint(const std::vector<std::wstring>& cells);
 

@@ -84,8 +84,7 @@ void RunGetColumns(std::wstring& text, std::vector<std::wstring>& tokens, CComma
     }
     run.out.Append(lineEnd);
     run.out.Hold(RowFootprint(cells));
-    array->rows.push_back(std::move(cells));
-    cells.clear();
+    array->rows.push_back(TakeCells(cells));
   });
   run.Save(std::move(array));
 }

@@ -63,7 +63,7 @@ const ColumnCommand kSplitColumn{
 class RowBuilder {
  public:
   explicit RowBuilder(bool trim) : trim(trim) {}
-  void Clear() { cells.clear(); }  // also after the cells were moved away
+  void Clear() { cells.clear(); }
   void Emit(std::wstring_view cell) { cells.emplace_back(trim ? vx::TrimView(cell) : cell); }
 
   std::vector<std::wstring> cells;
@@ -163,7 +163,7 @@ void RunSplit(const ColumnCommand& command, Splitter splitter, std::wstring& tex
     }
     run.out.Append(lineEnd);
     run.out.Hold(RowFootprint(row.cells));
-    array->rows.push_back(std::move(row.cells));
+    array->rows.push_back(TakeCells(row.cells));
   });
   run.Save(std::move(array));
 }
