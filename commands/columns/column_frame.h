@@ -1,0 +1,146 @@
+#pragma once
+// The frame every column command stands on. A command is a `ColumnCommand` row (positional names,
+// own options, which parameters it has, presets, usage sentences and examples); a handler goes
+// through the same steps:
+//
+//   ColumnRun run(kRow, text, tokens, processor, result);  // parser, usage body under the name typed
+//   if (!run.Start()) return;      // -h, parse error, array name, groupCapture, column types, filter
+//   ... the family's own check (template, operation) ...
+//   run.Walk([&](const Line& line, bool processed) { ... run.out.Append(...) ... });
+//
+// After Start(), `run.x` holds the further parameter (array name, replacement, operation, content),
+// `run.nth`/`run.mth` the column numbers and `run.finders` one ColumnFinder per column type.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/columns/column_engine.h"
+#include "commands/lines/line_frame.h"
+#include "engine/cmdline.h"
+#include "engine/line_filter.h"
+#include "engine/string_type.h"
+
+class CCommandProcessor;
+
+namespace vx::columns {
+
+using vx::lines::Example;
+using vx::lines::OptionRow;
+
+enum class Specs {
+  None,     // no column type (getExcel, getCSVData)
+  One,      // -c, or -s for splitColumn
+  Between,  // -f and -t
+};
+
+struct ColumnCommand {
+  Specs specs = Specs::One;
+  std::vector<std::wstring> positionalNames;
+  std::vector<OptionRow> options;  // added before lineFilter, ignoreCaseL, wholeLine and help
+  std::wstring specOption = L"column";  // the option of a single specification
+  std::wstring specUnset;               // when not empty: the specification when its option is not given
+  bool splitSpec = true;                // false: all of the specification is the column type
+  int nthPreset = 1;
+  int mthPreset = -1;
+  std::wstring typePreset;
+  bool hasX = true;           // the further parameter: array name, replacement, operation, content
+  std::wstring xOption;       // its option; empty when it is positional only
+  std::wstring xDefault;
+  bool xIsArrayName = false;  // checked with ValidateArrayName
+  bool typeSuffix = true;     // the description line ends in " of <columnType>."
+  std::vector<std::wstring> sentences;
+  std::vector<Example> examples;
+  std::vector<std::wstring> closing;  // lines after the last example
+};
+
+// The sentence every column type usage shows.
+inline const std::wstring kColumnTypeLine = L"<columnType>:  @<builtInRegex>, /<regex>/[<mode>], :<literalString>.";
+
+// The result, grown with a check that it (and the array the command builds) fits in memory, so a
+// run ends as a failed allocation before it pushes the resident program out of memory.
+class Output {
+ public:
+  explicit Output(std::wstring& result) : result(result) {}
+  void Reserve(uint64_t chars);
+  void Append(std::wstring_view s) {
+    if (s.size() > result.capacity() - result.size()) Grow(s.size());
+    result.append(s);
+  }
+  // Memory the command holds besides the result, in characters.
+  void Hold(uint64_t chars);
+
+ private:
+  void Grow(uint64_t more);
+  void Check(uint64_t total);
+
+  std::wstring& result;
+  uint64_t held = 0;
+  uint64_t checked = 0;
+};
+
+// Moves the cells out for an array row, leaving room for as many in the next line.
+std::vector<std::wstring> TakeCells(std::vector<std::wstring>& cells);
+
+// Characters of memory a row of cells takes in an array.
+uint64_t RowFootprint(const std::vector<std::wstring>& cells);
+
+class ColumnRun {
+ public:
+  ColumnRun(const ColumnCommand& command, const std::wstring& text, std::vector<std::wstring>& tokens,
+            CCommandProcessor& processor, std::wstring& result);
+
+  // Parses and runs the frame's checks; false when the result (usage, or message and usage) is final.
+  bool Start();
+  // Ends the run with a failed check: message, line end, usage.
+  void Fail(const std::wstring& message);
+  bool Has(const std::wstring& option) const;
+
+  // action(line, processed) for each line of the text, in order.
+  template <class Action>
+  void Walk(Action&& action);
+  // The result reserved for about the size of the text: always for commands that copy every line,
+  // and only without a line filter for those that output the processed lines alone.
+  void ReserveForText(bool copiesEveryLine);
+  // Saves a finished array under the array name.
+  void Save(std::shared_ptr<class CVornArray> array);
+
+  cmdline::parser parser;
+  std::wstring x;
+  int nth = 0;
+  int mth = 0;
+  std::vector<std::unique_ptr<StringTypeSpec>> specs;
+  std::vector<ColumnFinder> finders;
+  CCommandProcessor& processor;
+  std::wstring& result;
+  Output out;
+
+ private:
+  void Resolve(std::vector<std::wstring>& specTexts);
+  bool ParseSpec(const std::wstring& type);
+
+  const ColumnCommand& command;
+  const std::wstring& text;
+  std::vector<std::wstring>& tokens;
+  std::optional<CLineFilter> filter;
+};
+
+template <class Action>
+void ColumnRun::Walk(Action&& action) {
+  vx::lines::ForEachLine(text, [&](std::wstring_view view, long long number) {
+    auto begin = text.cbegin() + (view.data() - text.data());
+    Line line{begin, begin + static_cast<std::ptrdiff_t>(view.size()), view};
+    action(line, !filter || filter->Match(view, number));
+  });
+}
+
+}  // namespace vx::columns
+
+// Defines a handler of the command table as one call of a family routine.
+#define VX_COLUMN_HANDLER(handler, call)                                                           \
+  void handler(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor, \
+               std::wstring& result) {                                                             \
+    call;                                                                                          \
+  }
