@@ -146,11 +146,16 @@ case $case_name in
     ;;
   tray_icon_docks)
     command -v trayer >/dev/null || skip "trayer is not installed"
-    trayer --edge top --align right --widthtype pixel --width 200 --height 32 >/dev/null 2>&1 &
-    pids+=($!)
-    # The tray exists once its panel window does.
-    deadline=$((SECONDS + 10))
+    # The tray exists once its panel window does. On a loaded machine trayer can be slow to map its
+    # panel, or give up while the X server is still settling: it is started again then.
+    deadline=$((SECONDS + 30))
+    tray_pid=
     until xwininfo -name panel >/dev/null 2>&1; do
+      if [ -z "$tray_pid" ] || ! kill -0 "$tray_pid" 2>/dev/null; then
+        trayer --edge top --align right --widthtype pixel --width 200 --height 32 >/dev/null 2>&1 &
+        tray_pid=$!
+        pids+=("$tray_pid")
+      fi
       [ $SECONDS -ge $deadline ] && fail "trayer did not start"
       sleep 0.05
     done
