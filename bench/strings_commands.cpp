@@ -3,12 +3,10 @@
 // does: run the benchmarks with XDG_DATA_HOME pointing at a scratch folder.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <random>
 
-#include "arrays/command_processor.h"
-#include "engine/dispatch.h"
 #include "engine/text.h"
+#include "timed_dispatch.h"
 
 namespace {
 
@@ -38,25 +36,8 @@ const std::wstring& LargestText() {
   return text;
 }
 
-// Times the dispatch of one command; the copy of the text and the wait for the saved array are not
-// timed.
 void RunCommand(benchmark::State& state, const std::wstring& command) {
-  CCommandProcessor processor;
-  const std::wstring copied = LargestText() + command;
-  size_t resultChars = 0;
-  for (auto _ : state) {
-    std::wstring text = copied, result;
-    auto start = std::chrono::steady_clock::now();
-    IsCommandLine(text);
-    DispatchCommand(processor, text, result);
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    resultChars = result.size();
-    if (result.rfind(L"error", 0) == 0) state.SkipWithError("the command failed");
-    benchmark::DoNotOptimize(result);
-    processor.WaitForSaves();
-  }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(LargestText().size() * sizeof(wchar_t)));
-  state.counters["result_chars"] = double(resultChars);
+  RunTimedCommand(state, LargestText(), command);
 }
 
 void BM_GetProgramWords(benchmark::State& state) { RunCommand(state, L"vx.gs"); }
