@@ -4,6 +4,8 @@
 
 #include "gif_writer.h"
 #include "golden_session.h"
+#include "ui/help_texts.h"
+#include "ui/reference_texts.h"
 
 namespace {
 
@@ -80,30 +82,32 @@ std::vector<Step> CommandSteps(vx::test::GoldenSession& session, const std::wstr
   };
 }
 
-struct CommandExample {
-  const wchar_t* text;
-  const wchar_t* command;
-};
+// The page examples are a few sample lines with a command line under them; the animation shows the
+// sample lines first and the command line written under them.
+std::pair<std::wstring, std::wstring> SplitOffCommandLine(std::wstring example) {
+  while (example.size() >= 2 && example.compare(example.size() - 2, 2, L"\r\n") == 0) example.resize(example.size() - 2);
+  const size_t lineBreak = example.rfind(L"\r\n");
+  if (lineBreak == std::wstring::npos) return {std::wstring(), example};
+  return {example.substr(0, lineBreak), example.substr(lineBreak + 2)};
+}
 
 }  // namespace
 
 std::vector<std::pair<QString, QByteArray>> DrawExampleAnimations() {
-  static const CommandExample kExamples[] = {
-      {L"if(type==1)\r\n    name=\"apple\"\r\nelse if(type==2)\r\n    name=\"banana\"", L"vx.gl /type==\\d+/"},
-      {L"case #<1>: return \"#<a>\";", L"vx.p 4"},
-      {L"apple\r\nbanana\r\ncherry", L"vx.quo"},
-      {L"pear\r\napple\r\ncherry\r\nbanana", L"vx.sort"},
-      {L"select\r\nfrom emp\r\nwhere\r\nid = 1", L"vx.mol up"},
-      {L"<tr>\r\n    <td></td>\r\n    <td></td>\r\n<tr>", L"vx.ml squo"},
+  // The same examples the String Types and Operations pages show, so the animations and the pages agree.
+  using Getter = std::wstring (*)();
+  static const Getter kExamples[] = {
+      GetStringTypeExample4Text, GetStringTypeExample1Text, GetStringTypeExample3Text,
+      GetOperationExample1Text,  GetStringTypeExample5Text, GetOperationExample4Text,
   };
 
   std::vector<std::pair<QString, QByteArray>> files;
   int index = 0;
-  for (const CommandExample& example : kExamples) {
+  for (Getter example : kExamples) {
     vx::test::GoldenSession session;
-    const QString title = QStringLiteral("Example %1:  %2").arg(index + 1).arg(QString::fromWCharArray(example.command));
-    files.emplace_back(QStringLiteral("example%1.gif").arg(index),
-                       Animate(title, CommandSteps(session, example.text, example.command)));
+    const auto [text, command] = SplitOffCommandLine(example());
+    const QString title = QStringLiteral("Example %1:  %2").arg(index + 1).arg(QString::fromStdWString(command));
+    files.emplace_back(QStringLiteral("example%1.gif").arg(index), Animate(title, CommandSteps(session, text, command)));
     ++index;
   }
   return files;
@@ -129,10 +133,10 @@ std::vector<std::pair<QString, QByteArray>> DrawTempArrayAnimations() {
   plainThenPrint(QStringLiteral("tempArrayTC.gif"), QStringLiteral("Temporary array tc"),
                  {L"int id;\r\nstring name;\r\nstring gender;"},
                  QStringLiteral("1. copy a text without a command: tc gets its columns"), L"$<tc.2> = $<tc.1>;");
+  // The walkthrough of the second quick-start page, as that page shows it.
   plainThenPrint(QStringLiteral("tempArrayTLQUO.gif"), QStringLiteral("Temporary array tlquo"),
-                 {L"SELECT e.emp_no,\r\n       e.emp_name\r\nFROM   emp e"},
-                 QStringLiteral("1. copy a text without a command: tlquo gets its quoted lines"),
-                 L"sb.append($tlquo);");
+                 {GetQuickStart2Step1Text()}, QStringLiteral("1. copy a text without a command: tlquo gets its quoted lines"),
+                 SplitOffCommandLine(GetQuickStart2Step2Text()).first);
   plainThenPrint(QStringLiteral("tempArrayTH.gif"), QStringLiteral("Temporary array th<n>"),
                  {L"apple", L"banana", L"cherry"}, QStringLiteral("1. copy texts: each joins the history th"),
                  L"fruit: $th3");

@@ -71,9 +71,16 @@ QImage DrawSprite(Glyph glyph) {
   return image;
 }
 
+// The committed pictures may have been compressed better by other tools since they were drawn: a
+// file that already holds exactly these pixels is left as it is, so a run changes only what changed.
+bool HoldsSamePixels(const QString& path, const QImage& image) {
+  const QImage existing(path);
+  return !existing.isNull() && existing.convertToFormat(image.format()) == image;
+}
+
 bool Save(const QImage& image, const QString& folder, const char* name, const char* format = "PNG") {
   const QString path = folder + "/" + name;
-  if (image.save(path, format, 88)) return true;
+  if (HoldsSamePixels(path, image) || image.save(path, format, 88)) return true;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   return false;
 }
