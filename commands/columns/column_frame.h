@@ -41,8 +41,8 @@ struct ColumnCommand {
   std::vector<std::wstring> positionalNames;
   std::vector<OptionRow> options;  // added before lineFilter, ignoreCaseL, wholeLine and help
   std::wstring specOption = L"column";  // the option of a single specification
-  std::wstring specUnset;               // when not empty: the specification when its option is not given
-  bool splitSpec = true;                // false: all of the specification is the column type
+  std::wstring specUnset;               // when not empty: the column specification when its option is not given
+  bool splitSpec = true;                // false: the whole column specification is the column type
   int nthPreset = 1;
   int mthPreset = -1;
   std::wstring typePreset;
