@@ -3,20 +3,8 @@
 Used by make_columns_cases.py; the golden files are what ctest runs.
 """
 
-CRLF = "\r\n"
-SITE = "https://vastrode.example"
-
-
-def divider(title):
-    return "-" * 15 + title + "-" * (72 - len(title))
-
-
-def heading(n):
-    return f"--Example{n}--:"
-
-
-def string_opt(letter, name, description, default=""):
-    return (letter, name, f"{description} (string [={default}])")
+from lines_usage import CRLF, SITE, divider, heading  # noqa: F401  (shared layout pieces)
+from lines_usage import valued as string_opt  # noqa: F401
 
 
 def flag(letter, name, description):
