@@ -1,7 +1,10 @@
 #include "arrays/array_database.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <new>
@@ -10,12 +13,8 @@
 
 #include "arrays/stored_form.h"
 
-CArrayDatabase arrayDatabase;
-
 namespace {
 
-// Plain character arrays: the global database opens during static initialisation, when other
-// translation units' string objects may not be built yet.
 constexpr const wchar_t* kSchema[] = {
     L"PRAGMA page_size=16384;",
     L"PRAGMA default_cache_size=20000;",
@@ -133,10 +132,67 @@ std::filesystem::path GetDataFolder(const std::filesystem::path& dataHome) {
   return std::filesystem::is_directory(folder, error) ? folder : std::filesystem::path();
 }
 
-CArrayDatabase::CArrayDatabase() {
-  db.SetBusyTimeout(60000);
-  OpenAt(DefaultDataHome());
+namespace {
+
+// The file holds every copied text the user saved, so only the user may read it, even where the
+// data folder is open to others. SQLite gives its journal the same permissions. A file that an
+// earlier build made readable by others is closed to them too.
+void MakePrivateFile(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::lstat(file.c_str(), &status) != 0) {
+    if (errno != ENOENT) return;
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+    return;
+  }
+  if (S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    ::chmod(file.c_str(), status.st_mode & S_IRWXU);
+  }
 }
+
+void CloseQuietly(CppSQLite3DB& db) {
+  try {
+    db.Close();
+  } catch (...) {
+  }
+}
+
+bool IsBusy(const CppSQLite3Exception& e) { return e.ErrorCode() == 5 || e.ErrorCode() == 6; }
+
+bool HasTable(CppSQLite3DB& db, const wchar_t* name) {
+  return db.QueryInteger(std::wstring(L"SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='") + name +
+                         L"' COLLATE NOCASE;") > 0;
+}
+
+// The schema's own cache size lets SQLite keep hundreds of megabytes of pages after one large
+// array; a few megabytes serve every statement the program runs.
+constexpr const wchar_t* kBoundedPageCache = L"PRAGMA cache_size=-4096;";
+
+}  // namespace
+
+// One operation's hold on the connection: the lock within the operation's wait (else SQLite's busy
+// error, as if the file were locked), and SQLite's own wait for other programs bounded the same way.
+class CArrayDatabase::Session {
+ public:
+  Session(CArrayDatabase& database, DatabaseWait wait) : database(database), lock(database.dbLock, std::defer_lock) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!lock.try_lock_for(wait.total)) throw CppSQLite3Exception::WithSqliteText(5);
+    const auto left = wait.total - std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    database.db.SetBusyTimeout(int32_t(std::max<int64_t>(left.count(), 1)));
+    // A file that was busy at start gets its tables now. Still busy, the operation would only wait
+    // again for the same lock; any other failure is left for its own statements to report.
+    try {
+      database.EnsureSchema();
+    } catch (const CppSQLite3Exception& e) {
+      if (IsBusy(e)) throw;
+    } catch (...) {
+    }
+  }
+
+ private:
+  CArrayDatabase& database;
+  std::unique_lock<std::timed_mutex> lock;
+};
 
 CArrayDatabase::~CArrayDatabase() {
   try {
@@ -145,12 +201,10 @@ CArrayDatabase::~CArrayDatabase() {
   }
 }
 
-bool CArrayDatabase::OpenAt(const std::filesystem::path& dataHome) {
-  std::lock_guard<std::mutex> lock(dbLock);
-  try {
-    db.Close();
-  } catch (...) {
-  }
+bool CArrayDatabase::Open(const std::filesystem::path& dataHome) {
+  std::lock_guard<std::timed_mutex> lock(dbLock);
+  CloseQuietly(db);
+  schemaChecked = false;
   const std::filesystem::path folder = GetDataFolder(dataHome);
   if (folder.empty()) return false;
   OpenFile(folder / "Vastrode.db");
@@ -158,54 +212,82 @@ bool CArrayDatabase::OpenAt(const std::filesystem::path& dataHome) {
 }
 
 void CArrayDatabase::OpenFile(const std::filesystem::path& file) {
+  MakePrivateFile(file);
+  db.SetBusyTimeout(int32_t(kStartWait.total.count()));
   try {
     db.Open(file.string());
+    db.ExecuteDML(kBoundedPageCache);
   } catch (...) {
     return;  // Open leaves the connection closed when it fails
   }
-  bool fresh = false;
   try {
-    fresh = db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;") == 0;
+    db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;");
   } catch (const CppSQLite3Exception&) {
-    // A file that cannot be read as a database stays open, unexamined: each load then reports
-    // what SQLite finds wrong with it, rather than a missing database.
+    // A file that cannot be read as a database stays open, unexamined: each load then reports what
+    // SQLite finds wrong with it, rather than a missing database. A file that another program holds
+    // locked gets its tables on first use.
     return;
   }
   try {
-    // A file without any table is new, or was left empty by a first start that did not finish: it
-    // gets the whole schema in one transaction, so no later start can find only part of it.
-    if (fresh) {
-      Transaction transaction(db, L"BEGIN;");
-      for (const wchar_t* statement : kSchema) db.ExecuteDML(statement);
-      transaction.Commit();
-    }
+    EnsureSchema();
+  } catch (const CppSQLite3Exception& e) {
+    if (IsBusy(e)) return;
+    CloseQuietly(db);
   } catch (...) {
-    try {
-      db.Close();
-    } catch (...) {
-    }
+    CloseQuietly(db);  // tables that cannot be made: the program runs without a database
   }
 }
 
+void CArrayDatabase::EnsureSchema() {
+  if (schemaChecked || !db.IsOpen()) return;
+  if (db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;") == 0) {
+    // A file without any table is new, or was left empty by a first start that did not finish: it
+    // gets the whole schema in one transaction, so no later start can find only part of it. The
+    // transaction must not take the write lock at once: the page size of a new file can only be
+    // set before its first page is made.
+    Transaction transaction(db, L"BEGIN;");
+    for (const wchar_t* statement : kSchema) db.ExecuteDML(statement);
+    transaction.Commit();
+  } else {
+    // A file that already holds tables of its own (made by another program, or by hand) gets the
+    // tables it lacks; a table it has is left as it is.
+    const bool arrays = HasTable(db, L"VORN_ARRAY"), settings = HasTable(db, L"VORN_SETTING");
+    if (!arrays || !settings) {
+      Transaction transaction(db);
+      if (!arrays) {
+        for (size_t i : {3, 5, 6, 7}) db.ExecuteDML(kSchema[i]);
+      }
+      if (!settings) db.ExecuteDML(kSchema[4]);
+      transaction.Commit();
+    }
+  }
+  db.ExecuteDML(kBoundedPageCache);
+  schemaChecked = true;
+}
+
 void CArrayDatabase::Close() {
-  std::lock_guard<std::mutex> lock(dbLock);
+  std::lock_guard<std::timed_mutex> lock(dbLock);
   db.Close();
 }
 
 bool CArrayDatabase::IsOpen() {
-  std::lock_guard<std::mutex> lock(dbLock);
+  std::lock_guard<std::timed_mutex> lock(dbLock);
   return db.IsOpen();
 }
 
-bool CArrayDatabase::DbSaveArray(const std::wstring& name, const VornArrayPtr& array) {
-  std::lock_guard<std::mutex> lock(dbLock);
+bool CArrayDatabase::DbSaveArray(const std::wstring& name, const VornArrayPtr& array, DatabaseWait wait) {
+  std::string bytes;
+  try {
+    bytes = WriteStoredForm(*array);
+  } catch (...) {
+    throw std::runtime_error(kSerializationFailed);
+  }
+  return DbSaveStoredForm(name, bytes, wait);
+}
+
+bool CArrayDatabase::DbSaveStoredForm(const std::wstring& name, const std::string& bytes, DatabaseWait wait) {
   return Translated("unknown sqlite exception!", [&] {
-    std::string bytes;
-    try {
-      bytes = WriteStoredForm(*array);
-    } catch (...) {
-      throw std::runtime_error(kSerializationFailed);
-    }
+    Session session(*this, wait);
     // The old array of this name goes only together with the insert of the new one.
     Transaction transaction(db);
     const int stored = db.QueryInteger(kCountEvictable);
@@ -232,9 +314,9 @@ bool CArrayDatabase::DbSaveArray(const std::wstring& name, const VornArrayPtr& a
   });
 }
 
-bool CArrayDatabase::DbLoadArray(const std::wstring& name, const VornArrayPtr& array) {
-  std::lock_guard<std::mutex> lock(dbLock);
+bool CArrayDatabase::DbLoadArray(const std::wstring& name, const VornArrayPtr& array, DatabaseWait wait) {
   return Translated("unknown  exception!", [&] {
+    Session session(*this, wait);
     {
       CppSQLite3Statement select = db.CreateStatement(kSelect);
       select.BindText(1, name);
@@ -245,14 +327,20 @@ bool CArrayDatabase::DbLoadArray(const std::wstring& name, const VornArrayPtr& a
       std::string_view blob(reinterpret_cast<const char*>(bytes), bytes ? count : 0);
       if (!ReadStoredForm(blob, *array)) throw std::runtime_error(kUnreadableArray);
     }
-    Update(db, kTouch, name);
+    // The array has been read: a file that cannot take the "last used" date (read-only, or held
+    // by another program) must not make it unreadable. Eviction order is all that is lost.
+    try {
+      db.SetBusyTimeout(int32_t(std::min<int64_t>(wait.total.count(), 250)));
+      Update(db, kTouch, name);
+    } catch (...) {
+    }
     return true;
   });
 }
 
-void CArrayDatabase::DbEvictLeastRecentlyUsed() {
-  std::lock_guard<std::mutex> lock(dbLock);
+void CArrayDatabase::DbEvictLeastRecentlyUsed(DatabaseWait wait) {
   try {
+    Session session(*this, wait);
     if (db.QueryInteger(kCountEvictable) == maxAutoDeleteArrays) Update(db, kDeleteId, db.QueryInteger(kOldestEvictable));
   } catch (...) {
   }
@@ -260,23 +348,27 @@ void CArrayDatabase::DbEvictLeastRecentlyUsed() {
 
 // Settings take the lock too: a statement of theirs run on the shared connection during a save
 // would otherwise become part of the save's transaction and share its fate.
-bool CArrayDatabase::DbPutSetting(const std::wstring& name, const std::wstring& value) {
-  std::lock_guard<std::mutex> lock(dbLock);
+bool CArrayDatabase::DbPutSetting(const std::wstring& name, const std::wstring& value, DatabaseWait wait) {
   try {
-    CppSQLite3Statement statement = db.CreateStatement(kPutSetting);
-    statement.BindText(1, name);
-    statement.BindText(2, value);
-    statement.ExecuteUpdate();
-    statement.Reset();
+    WriteSetting(name, value, wait);
     return true;
   } catch (...) {
     return false;
   }
 }
 
-bool CArrayDatabase::DbGetSetting(const std::wstring& name, std::wstring& value) {
-  std::lock_guard<std::mutex> lock(dbLock);
+void CArrayDatabase::WriteSetting(const std::wstring& name, const std::wstring& value, DatabaseWait wait) {
+  Session session(*this, wait);
+  CppSQLite3Statement statement = db.CreateStatement(kPutSetting);
+  statement.BindText(1, name);
+  statement.BindText(2, value);
+  statement.ExecuteUpdate();
+  statement.Reset();
+}
+
+bool CArrayDatabase::DbGetSetting(const std::wstring& name, std::wstring& value, DatabaseWait wait) {
   try {
+    Session session(*this, wait);
     CppSQLite3Statement statement = db.CreateStatement(kGetSetting);
     statement.BindText(1, name);
     value = statement.ExecuteQuery().GetText(L"VAL");

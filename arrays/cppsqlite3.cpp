@@ -209,6 +209,10 @@ void CppSQLite3Statement::Finalize() {
   if (statement != nullptr) sqlite3_finalize(std::exchange(statement, nullptr));
 }
 
+CppSQLite3Exception CppSQLite3Exception::WithSqliteText(int code) {
+  return CppSQLite3Exception(code, vx::FromUtf8(sqlite3_errstr(code)));
+}
+
 // ---- CppSQLite3DB ----
 
 CppSQLite3DB::~CppSQLite3DB() {
@@ -230,6 +234,11 @@ void CppSQLite3DB::Open(const std::string& path) {
   }
   handle = opened;
   sqlite3_busy_timeout(handle, busyTimeoutMs);
+}
+
+void CppSQLite3DB::SetBusyTimeout(int32_t milliseconds) {
+  busyTimeoutMs = milliseconds;
+  if (handle != nullptr) sqlite3_busy_timeout(handle, busyTimeoutMs);
 }
 
 void CppSQLite3DB::Close() {

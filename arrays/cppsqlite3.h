@@ -17,6 +17,9 @@ class CppSQLite3Exception {
   int ErrorCode() const { return code; }
   const std::wstring& ErrorMessage() const { return message; }
   static const wchar_t* ErrorCodeName(int code);
+  // An error with SQLite's own text for the code, for failures found without asking SQLite (a
+  // lock that is not had in time is reported as SQLite reports a busy file).
+  static CppSQLite3Exception WithSqliteText(int code);
 
   // The layer's own errors (not SQLite's) carry this code.
   static constexpr int kLayerError = 1000;
@@ -101,7 +104,8 @@ class CppSQLite3DB {
   void Open(const std::string& path);
   void Close();
   bool IsOpen() const { return handle != nullptr; }
-  void SetBusyTimeout(int32_t milliseconds) { busyTimeoutMs = milliseconds; }
+  // Applies at once when open, and after every later open.
+  void SetBusyTimeout(int32_t milliseconds);
 
   sqlite3_stmt* Prepare(const std::wstring& sql);
   CppSQLite3Statement CreateStatement(const std::wstring& sql);

@@ -8,21 +8,19 @@
 
 #include "arrays/array_database.h"
 #include "arrays/stored_form.h"
+#include "test_folders.h"
 
 namespace {
 
-// A database of its own in the bench program's private data home, for one benchmark.
+// A database of its own in a fresh folder, for one benchmark.
 class ScratchDatabase {
  public:
-  explicit ScratchDatabase(const std::string& tag)
-      : home(std::filesystem::path(std::getenv("XDG_DATA_HOME")) / tag) {
-    std::filesystem::remove_all(home);
-    arrayDatabase.OpenAt(home);
-  }
+  explicit ScratchDatabase(const std::string& tag) : home(vx::test::FreshFolder(tag)) { database.Open(home); }
   ~ScratchDatabase() {
-    arrayDatabase.Close();
+    database.Close();
     std::filesystem::remove_all(home);
   }
+  CArrayDatabase database;
 
  private:
   std::filesystem::path home;
@@ -65,17 +63,17 @@ void BM_ReadStoredForm(benchmark::State& state) {
 void BM_DbSaveArray(benchmark::State& state) {
   ScratchDatabase scratch("save");
   auto a = MakeArray(state.range(0), state.range(1));
-  for (auto _ : state) arrayDatabase.DbSaveArray(L"bench", a);
+  for (auto _ : state) scratch.database.DbSaveArray(L"bench", a);
   SetCounters(state, *a);
 }
 
 void BM_DbLoadArray(benchmark::State& state) {
   ScratchDatabase scratch("load");
   auto a = MakeArray(state.range(0), state.range(1));
-  arrayDatabase.DbSaveArray(L"bench", a);
+  scratch.database.DbSaveArray(L"bench", a);
   for (auto _ : state) {
     auto loaded = std::make_shared<CVornArray>();
-    arrayDatabase.DbLoadArray(L"bench", loaded);
+    scratch.database.DbLoadArray(L"bench", loaded);
   }
   SetCounters(state, *a);
 }
@@ -97,10 +95,10 @@ BENCHMARK(BM_DbLoadArray)->Apply(Sizes);
 void BM_DbSaveArrayAtTheEvictionLimit(benchmark::State& state) {
   ScratchDatabase scratch("limit");
   auto a = MakeArray(10, 0);
-  for (int i = 0; i < 1001; ++i) arrayDatabase.DbSaveArray(L"fill" + std::to_wstring(i), a);
+  for (int i = 0; i < 1001; ++i) scratch.database.DbSaveArray(L"fill" + std::to_wstring(i), a);
   int next = 0;
-  for (auto _ : state) arrayDatabase.DbSaveArray(L"new" + std::to_wstring(next++), a);
-  state.counters["stored"] = arrayDatabase.db.QueryInteger(L"SELECT COUNT(*) FROM VORN_ARRAY");
+  for (auto _ : state) scratch.database.DbSaveArray(L"new" + std::to_wstring(next++), a);
+  state.counters["stored"] = scratch.database.db.QueryInteger(L"SELECT COUNT(*) FROM VORN_ARRAY");
 }
 BENCHMARK(BM_DbSaveArrayAtTheEvictionLimit)->Unit(benchmark::kMillisecond);
 

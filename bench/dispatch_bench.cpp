@@ -2,6 +2,7 @@
 // dispatching one must stay linear in the text (IsCommandLine looks only at the tail).
 #include <benchmark/benchmark.h>
 
+#include "standalone_processor.h"
 #include "arrays/command_processor.h"
 #include "engine/dispatch.h"
 
@@ -29,7 +30,7 @@ void BM_IsCommandLine(benchmark::State& state) {
 BENCHMARK(BM_IsCommandLine);
 
 void BM_DispatchHelp(benchmark::State& state) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   const std::wstring text = LargestText(L"vx.h");
   for (auto _ : state) {
     state.PauseTiming();

@@ -3,6 +3,7 @@
 // count). Thread starts are refused here, so only the reading is timed.
 #include <benchmark/benchmark.h>
 
+#include "standalone_processor.h"
 #include "arrays/command_processor.h"
 #include "host/core/clipboard_host.h"
 #include "platform/line_ends.h"
@@ -54,7 +55,7 @@ class RefusingLoop : public vx::IEventLoop {
 };
 
 void BM_ReadLargestCommand(benchmark::State& state) {
-  static CCommandProcessor processor;
+  static vx::test::StandaloneProcessor processor;
   StillClipboard clipboard;
   SteppingClock clock;
   RefusingLoop loop;

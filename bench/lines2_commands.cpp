@@ -13,6 +13,7 @@
 #include <functional>
 #include <random>
 
+#include "standalone_processor.h"
 #include "arrays/command_processor.h"
 #include "engine/dispatch.h"
 #include "engine/text.h"
@@ -93,7 +94,7 @@ double ToolSeconds(const std::string& command) {
 // Times the dispatch of one command on the input; the copy of the text and the wait for the saved
 // array are not timed.
 void RunCommand(benchmark::State& state, const Input& input, const std::wstring& command, const std::string& tool) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   const std::wstring copied = input.text + command;
   double seconds = 0;
   for (auto _ : state) {
@@ -105,7 +106,7 @@ void RunCommand(benchmark::State& state, const Input& input, const std::wstring&
     state.SetIterationTime(elapsed);
     seconds += elapsed;
     benchmark::DoNotOptimize(result);
-    processor.WaitForSaves();
+    processor.Store().WaitForSaves();
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(input.text.size() * sizeof(wchar_t)));
   if (!tool.empty() && state.iterations() > 0) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "standalone_processor.h"
 #include "arrays/command_processor.h"
 #include "engine/dispatch.h"
 #include "engine/text.h"
@@ -78,7 +79,7 @@ double TimeTool(const std::string& tool) {
 
 void RunFamily(benchmark::State& state, const std::wstring& commandLine, const std::string& tool) {
   Corpus& corpus = TheCorpus();
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   const std::wstring copied = corpus.body + commandLine;
   double total = 0;
   size_t resultSize = 0, resultCapacity = 0;

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "standalone_processor.h"
 #include "arrays/command_processor.h"
 #include "arrays/temp_arrays.h"
 #include "engine/dispatch.h"
@@ -25,7 +26,7 @@ void FillArrays(CCommandProcessor& processor) {
 }
 
 void BM_RenderTemplate100k(benchmark::State& state) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   FillArrays(processor);
   CKeyWordTemplate t;
   t.Parse(L"field#<00001> #<a> = $names; // $<table.1>: $table.-1#<nl>", processor);
@@ -51,7 +52,7 @@ std::wstring LargestPlainCopy() {
 }
 
 void BM_BuildTempArraysLargestCopy(benchmark::State& state) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   std::mutex lock;
   const std::wstring text = LargestPlainCopy();
   for (auto _ : state) BuildTempArrays(processor, text, lock);
@@ -59,7 +60,7 @@ void BM_BuildTempArraysLargestCopy(benchmark::State& state) {
 BENCHMARK(BM_BuildTempArraysLargestCopy)->Unit(benchmark::kMicrosecond);
 
 void BM_Print100k(benchmark::State& state) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   for (auto _ : state) {
     std::wstring copy = L"vx.p 100000 'item#<000001>, #<b>, #<uuid>'", result;
     IsCommandLine(copy);
@@ -71,7 +72,7 @@ BENCHMARK(BM_Print100k)->Unit(benchmark::kMillisecond);
 
 // A body at the host's limit (20,000,000 characters) of "#<" and "$<" that no ">" closes: one pass.
 void BM_ParseUnclosedBrackets(benchmark::State& state) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   std::wstring content;
   while (content.size() < 20000000) content += L"#<$<";
   for (auto _ : state) {

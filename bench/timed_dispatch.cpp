@@ -1,3 +1,4 @@
+#include "standalone_processor.h"
 #include "timed_dispatch.h"
 
 #include <chrono>
@@ -6,7 +7,7 @@
 #include "engine/dispatch.h"
 
 void RunTimedCommand(benchmark::State& state, const std::wstring& input, const std::wstring& command) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   const std::wstring copied = input + command;
   size_t resultChars = 0;
   for (auto _ : state) {
@@ -18,7 +19,7 @@ void RunTimedCommand(benchmark::State& state, const std::wstring& input, const s
     resultChars = result.size();
     if (result.rfind(L"error", 0) == 0) state.SkipWithError("the command failed");
     benchmark::DoNotOptimize(result);
-    processor.WaitForSaves();
+    processor.Store().WaitForSaves();
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(input.size() * sizeof(wchar_t)));
   state.counters["result_chars"] = double(resultChars);

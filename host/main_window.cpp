@@ -13,11 +13,11 @@
 #include <QThread>
 #include <QWindow>
 
-#include "arrays/array_database.h"
 #include "engine/constants.h"
 #include "platform/desktop.h"
 #include "platform/qt/desktop_qt.h"
 #include "ui/custom_controls.h"
+#include "ui/desktop_notice.h"
 #include "ui/popups.h"
 #include "ui/tab_titles.h"
 
@@ -33,8 +33,8 @@ constexpr int kTabLeftUnits = 6, kTabTopUnits = 19, kTabWidthUnits = 684, kWindo
 
 }  // namespace
 
-CVastrodeDlg::CVastrodeDlg(bool background)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint) {
+CVastrodeDlg::CVastrodeDlg(bool background, const std::filesystem::path& dataHome)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint), store(dataHome) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setMouseTracking(true);
   const QIcon mainIcon(QStringLiteral(":/images/icon.png"));
@@ -52,6 +52,12 @@ CVastrodeDlg::CVastrodeDlg(bool background)
       return;
     }
     host->OnTimer(id);
+  });
+
+  // A save that fails is never silent: the user hears of it at once, and the array stays
+  // reachable for the session.
+  store.SetFailureHandler([this](const std::wstring& message) {
+    loop.RunOnUiThread([this, message] { ShowDesktopNotice(tray.get(), message); });
   });
 
   LoadCaptionImages();
@@ -81,15 +87,16 @@ CVastrodeDlg::CVastrodeDlg(bool background)
   setWindowTitle(QStringLiteral("Vastrode-TKRB"));
 }
 
-CVastrodeDlg::~CVastrodeDlg() { tray->Remove(); }
+CVastrodeDlg::~CVastrodeDlg() {
+  store.SetFailureHandler(nullptr);
+  tray->Remove();
+}
 
 bool CVastrodeDlg::StopWork(std::chrono::milliseconds timeout) {
-  if (!host->Shutdown(timeout)) return false;
-  // Saves still queued reach the database before it closes; a save that never finishes leaves the
-  // database open and the caller takes the quick way out.
-  if (!commandProcessor.WaitForSaves(timeout)) return false;
-  arrayDatabase.Close();
-  return true;
+  const bool workersEnded = host->Shutdown(timeout);
+  // Saves still queued reach the database before it closes, even when a worker hangs.
+  store.Close(timeout);
+  return workersEnded;
 }
 
 void CVastrodeDlg::LoadCaptionImages() {
@@ -106,7 +113,7 @@ void CVastrodeDlg::BuildTabControl() {
   const vx::TabItemSize item = vx::TabItemSize::For(captionHeight);
   ownerDrawnTabs->Bar()->SetItemSize(QSize(item.width, item.height));
 
-  settingsPage = new CSettingsDialog;
+  settingsPage = new CSettingsDialog(&store);
   examplePage = new CExampleDialog;
   pages = {settingsPage,         new CQuickStart1Dialog, new CQuickStart2Dialog, examplePage,
            new CCommandDialog,   new CStringTypeDialog,  new CKeyWordDialog,     new COperationDialog,

@@ -6,8 +6,10 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
+#include "arrays/array_store.h"
 #include "arrays/command_processor.h"
 #include "host/core/clipboard_host.h"
 #include "host/core/window_layout.h"
@@ -20,19 +22,22 @@ class QTabWidget;
 
 class CVastrodeDlg : public QWidget {
  public:
-  explicit CVastrodeDlg(bool background);
+  // dataHome: where the array database lives (the user's data home unless a test says otherwise).
+  explicit CVastrodeDlg(bool background, const std::filesystem::path& dataHome = DefaultDataHome());
   ~CVastrodeDlg() override;
 
   // What a double click on the tray icon or a second start does: unpark, show, restore.
   void ShowFromTray();
   // Stops taking clipboard work and waits, at most for the timeout each, for the running workers
-  // and then for the array saves they started. True when nothing runs any more.
+  // and then, whether or not they ended, for the array saves; then closes the database. True when
+  // no worker runs any more.
   bool StopWork(std::chrono::milliseconds timeout);
 
   bool IsParkedOffScreen() const { return parkedOffScreen; }
   const vx::CaptionLayout& Caption() const { return caption; }
   QTabWidget* TabControl() { return tabControl; }
   CTrayIcon* Tray() { return tray.get(); }
+  CArrayStore& Store() { return store; }
   int captionHeight = 0;
 
  protected:
@@ -62,8 +67,9 @@ class CVastrodeDlg : public QWidget {
   void SetMinimizeCell(int cellX);
   void ResetButtonsToNormal();
 
-  // The command state outlives the host that hands it to the workers.
-  CCommandProcessor commandProcessor;
+  // The store and the command state outlive the host that hands them to the workers.
+  CArrayStore store;
+  CCommandProcessor commandProcessor{store};
   vx::SystemClock clock;
   vx::QtClipboard clipboard;
   vx::QtEventLoop loop;

@@ -1,60 +1,45 @@
 #include "golden_session.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
 
-#include "arrays/array_database.h"
-#include "arrays/temp_arrays.h"
-#include "engine/dispatch.h"
 #include "engine/text.h"
+#include "test_folders.h"
 
 namespace vx::test {
-namespace {
 
-std::filesystem::path MakeDataFolder() {
-  static std::atomic<int> counter{0};
-  const char* base = std::getenv("VX_TEST_TMP");
-  std::filesystem::path root = base ? base : std::filesystem::temp_directory_path();
-  auto folder = root / ("vx-golden-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-}  // namespace
-
-GoldenSession::GoldenSession() : dataFolder(MakeDataFolder()) {
-  arrayDatabase.OpenAt(dataFolder);
-  processor = std::make_unique<CCommandProcessor>();
+GoldenSession::GoldenSession()
+    : dataFolder(FreshFolder("golden")),
+      store(std::make_unique<CArrayStore>(dataFolder)),
+      processor(std::make_unique<CCommandProcessor>(*store)),
+      host(std::make_unique<CClipboardHost>(*processor, clipboard, clock, loop)) {
+  clipboard.SetChangeHandler([this] { host->OnClipboardUpdate(); });
+  loop.SetTimerHandler([this](int id) { host->OnTimer(id); });
 }
 
 GoldenSession::~GoldenSession() {
-  processor->WaitForSaves();
+  host.reset();  // waits for the workers
   processor.reset();
-  // Back to the process's own private database, for tests that run without a session.
-  arrayDatabase.OpenAt(DefaultDataHome());
+  store->Close();
+  store.reset();
   std::error_code ignored;
   std::filesystem::remove_all(dataFolder, ignored);
 }
 
-bool GoldenSession::Copy(const std::wstring& copied, std::wstring& result) {
-  std::wstring text = copied;
-  if (IsCommandLine(text)) {
-    {
-      std::lock_guard<std::mutex> lock(commandLock);
-      DispatchCommand(*processor, text, result);
-    }
-    processor->WaitForSaves();
-    return true;
-  }
-  // Only short copies feed the temporary arrays, as the clipboard reader decides.
-  if (text.size() < 20000 && std::count(text.begin(), text.end(), L'\n') <= 99) {
-    BuildTempArrays(*processor, text, commandLock);
-  }
-  return false;
+void GoldenSession::Settle() {
+  loop.FireTimers();
+  loop.PumpUntil([this] { return !host->IsBusy() && host->TempWorkerCount() == 0 && host->DropWorkerCount() == 0; });
+}
+
+bool GoldenSession::Copy(const std::wstring& text, std::wstring& result) {
+  // A user's copies are seconds apart: neither the repeat window nor our own write's echo applies.
+  clock.Advance(1000);
+  const size_t writesBefore = clipboard.writes.size();
+  clipboard.CopyText(text);
+  Settle();
+  // A command always ends with a write: its result, or the notice that refused it.
+  if (clipboard.writes.size() == writesBefore) return false;
+  result = clipboard.writes.back().text;
+  return true;
 }
 
 std::wstring GoldenSession::Run(const std::wstring& text) {
@@ -64,9 +49,9 @@ std::wstring GoldenSession::Run(const std::wstring& text) {
 }
 
 void GoldenSession::CopyFiles(const std::vector<std::wstring>& paths) {
-  std::wstring text;
-  for (const auto& path : paths) text += path + lineEnd;
-  StoreDroppedFiles(*processor, text, commandLock);
+  clock.Advance(1000);
+  clipboard.CopyFiles(paths);
+  Settle();
 }
 
 std::string Escape(const std::wstring& text) {

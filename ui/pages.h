@@ -14,6 +14,7 @@
 #include "ui/image_ex.h"
 #include "ui/popups.h"
 
+class CArrayStore;
 class CCustomButton;
 class CCustomEdit;
 class QCheckBox;
@@ -69,7 +70,8 @@ class CPageShell : public QWidget {
 
 class CSettingsDialog : public CPageShell {
  public:
-  CSettingsDialog();
+  // store: where the tab width is read once and written in the background; none keeps it in the page.
+  explicit CSettingsDialog(CArrayStore* store);
   void OnInitDialog(int captionHeight) override;
 
   // The tab width as last taken from its edit.
@@ -93,6 +95,7 @@ class CSettingsDialog : public CPageShell {
 
  private:
   void UpdateData();
+  CArrayStore* store;
   QCheckBox* autoStartCheckBox = nullptr;
   QLineEdit* tabWidthEdit = nullptr;
   CCustomEdit* usageEdit = nullptr;

@@ -9,7 +9,7 @@
 #include <QRegularExpressionValidator>
 #include <QTextEdit>
 
-#include "arrays/array_database.h"
+#include "arrays/array_store.h"
 #include "platform/desktop.h"
 #include "ui/custom_controls.h"
 #include "ui/help_texts.h"
@@ -34,7 +34,7 @@ unsigned ReadTabWidth(const std::wstring& text) {
 
 }  // namespace
 
-CSettingsDialog::CSettingsDialog() : CPageShell("settingsPage", 690, 379) {
+CSettingsDialog::CSettingsDialog(CArrayStore* arrayStore) : CPageShell("settingsPage", 690, 379), store(arrayStore) {
   pageColour = QColor(30, 30, 30);
   textBoxBackground = QColor(30, 30, 30);
 }
@@ -66,7 +66,9 @@ void CSettingsDialog::OnInitDialog(int height) {
   controls[1003] = tabWidthEdit;
 
   std::wstring stored;
-  if (!arrayDatabase.DbGetSetting(L"tabWidth", stored) || stored.empty()) stored = L"4";
+  // Read once, waiting a moment at most: a database that another program holds locked must not
+  // keep the window from coming up.
+  if (store == nullptr || !store->GetSetting(L"tabWidth", stored) || stored.empty()) stored = L"4";
   tabWidthEdit->setText(QString::fromStdWString(stored));
 
   LoadImageFromResource(QStringLiteral("diagram.png"), howItWorksImage);
@@ -135,7 +137,8 @@ void CSettingsDialog::OnTabWidthKillFocus() {
   if (prompting) return;
   UpdateData();
   if (!tabWidthText.empty()) {
-    arrayDatabase.DbPutSetting(L"tabWidth", tabWidthText);
+    // Written in the background: the window never waits for the database.
+    if (store != nullptr) store->PutSetting(L"tabWidth", tabWidthText);
     return;
   }
   prompting = true;

@@ -22,3 +22,5 @@ CTrayIcon::~CTrayIcon() { Remove(); }
 void CTrayIcon::Add() { icon->show(); }
 
 void CTrayIcon::Remove() { icon->hide(); }
+
+void CTrayIcon::ShowMessage(const QString& text) { icon->showMessage(QStringLiteral("Vastrode"), text, QSystemTrayIcon::Warning); }

@@ -7,6 +7,7 @@
 
 class QIcon;
 class QMenu;
+class QString;
 class QSystemTrayIcon;
 
 struct TrayActions {
@@ -23,6 +24,8 @@ class CTrayIcon : public QObject {
   ~CTrayIcon() override;
   void Add();
   void Remove();
+  // A balloon from the icon, for tray hosts that show one.
+  void ShowMessage(const QString& text);
   QMenu* Menu() { return menu.get(); }
 
  private:

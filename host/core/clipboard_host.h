@@ -55,7 +55,7 @@ struct HostActions {
       buildTempArrays;
   std::function<void(CCommandProcessor&, const std::wstring& text, std::mutex& commandLock, uint64_t ticket)>
       storeDroppedFiles;
-  std::function<void()> evictLeastRecentlyUsed;
+  std::function<void(CCommandProcessor&)> evictLeastRecentlyUsed;
   std::function<void()> redraw;  // the window's redraw after a restore
   static HostActions Real();
 };

@@ -1,6 +1,6 @@
 #include "host/core/clipboard_host.h"
 
-#include "arrays/array_database.h"
+#include "arrays/command_processor.h"
 #include "arrays/temp_arrays.h"
 #include "engine/dispatch.h"
 
@@ -11,7 +11,7 @@ HostActions HostActions::Real() {
   actions.runCommand = DispatchCommand;
   actions.buildTempArrays = BuildTempArraysInOrder;
   actions.storeDroppedFiles = StoreDroppedFilesInOrder;
-  actions.evictLeastRecentlyUsed = [] { arrayDatabase.DbEvictLeastRecentlyUsed(); };
+  actions.evictLeastRecentlyUsed = [](CCommandProcessor& processor) { processor.Store().EvictLeastRecentlyUsed(); };
   return actions;
 }
 
@@ -72,7 +72,7 @@ int DropWorker(std::unique_ptr<WorkerJob> job) {
 
 int EvictionWorker(CClipboardHost* owner) {
   try {
-    owner->actions.evictLeastRecentlyUsed();
+    owner->actions.evictLeastRecentlyUsed(owner->commandProcessor);
   } catch (...) {
   }
   return 0;

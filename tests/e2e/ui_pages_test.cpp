@@ -63,12 +63,27 @@ std::string ReadFile(const std::filesystem::path& path) {
   return content.str();
 }
 
+// The settings row as another program would write it before the window starts.
+void StoreTabWidth(const std::wstring& value) {
+  CArrayDatabase database;
+  ASSERT_TRUE(database.Open(DefaultDataHome()));
+  ASSERT_TRUE(database.DbPutSetting(L"tabWidth", value));
+}
+
+// The settings row as the database holds it once the window's background writes are done.
+std::wstring StoredTabWidth(CVastrodeDlg& window) {
+  window.Store().WaitForSaves();
+  std::wstring stored = L"unset";
+  EXPECT_TRUE(window.Store().Database().DbGetSetting(L"tabWidth", stored));
+  return stored;
+}
+
 class UiPages : public testing::Test {
  protected:
   void SetUp() override {
     std::error_code ignored;
     std::filesystem::remove(vx::AutostartEntryPath(), ignored);
-    arrayDatabase.DbPutSetting(L"tabWidth", L"");
+    StoreTabWidth(L"");
   }
 };
 
@@ -139,17 +154,14 @@ TEST_F(UiPages, FirstStartShowsFourAndWritesNothingUntilFocusLeaves) {
   auto* edit = static_cast<QLineEdit*>(page->Control(1003));
   EXPECT_EQ(edit->text(), QStringLiteral("4"));
   EXPECT_EQ(page->tabWidthText, L"4");
-  std::wstring stored = L"unset";
-  ASSERT_TRUE(arrayDatabase.DbGetSetting(L"tabWidth", stored));
-  EXPECT_EQ(stored, L"");
+  EXPECT_EQ(StoredTabWidth(window), L"");
   page->OnTabWidthKillFocus();
-  ASSERT_TRUE(arrayDatabase.DbGetSetting(L"tabWidth", stored));
-  EXPECT_EQ(stored, L"4");
+  EXPECT_EQ(StoredTabWidth(window), L"4");
   EXPECT_TRUE(recorder.prompts.empty());
 }
 
 TEST_F(UiPages, StoredTabWidthIsShown) {
-  arrayDatabase.DbPutSetting(L"tabWidth", L"8");
+  StoreTabWidth(L"8");
   CVastrodeDlg window(false);
   EXPECT_EQ(static_cast<QLineEdit*>(SettingsPage(window)->Control(1003))->text(), QStringLiteral("8"));
 }
@@ -181,8 +193,7 @@ TEST_F(UiPages, TabWidthAboveSixteenIsRefusedAndTheLastValueComesBack) {
   // Letters cannot be typed at all.
   QTest::keyClick(edit, Qt::Key_X);
   EXPECT_EQ(edit->text(), QStringLiteral("0"));
-  std::wstring stored;
-  arrayDatabase.DbGetSetting(L"tabWidth", stored);
+  const std::wstring stored = StoredTabWidth(window);
   EXPECT_NE(stored, L"4294967312");
   EXPECT_NE(stored, L"17");
 }
@@ -217,9 +228,7 @@ TEST_F(UiPages, EmptyTabWidthPromptsOnEnterAndRefusesToLeaveThePage) {
   edit->setText(QStringLiteral("2"));
   QTest::keyClick(edit, Qt::Key_Return);
   Settle();
-  std::wstring stored;
-  arrayDatabase.DbGetSetting(L"tabWidth", stored);
-  EXPECT_EQ(stored, L"2");
+  EXPECT_EQ(StoredTabWidth(window), L"2");
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(3).center());
   EXPECT_EQ(window.TabControl()->currentIndex(), 3);
   EXPECT_EQ(recorder.prompts.size(), 2u);

@@ -1,26 +1,16 @@
 #pragma once
-// A fresh data home per test, with the global array database opened in it, and ways to look at
-// and shape the stored rows directly.
+// A fresh data home per test, with a store whose database lives in it, and ways to look at and
+// shape the stored rows directly.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <unistd.h>
 
-#include "arrays/array_database.h"
+#include "arrays/array_store.h"
+#include "test_folders.h"
 
 namespace vx::test {
-
-inline std::filesystem::path FreshFolder(const std::string& tag) {
-  static std::atomic<int> counter{0};
-  // XDG_DATA_HOME is the test program's private folder (see test_data_home.cpp).
-  auto folder = std::filesystem::path(std::getenv("XDG_DATA_HOME")) /
-                (tag + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(folder);
-  return folder;
-}
 
 inline VornArrayPtr MakeOneDim(std::vector<std::wstring> items) {
   auto a = std::make_shared<CVornArray>();
@@ -33,14 +23,18 @@ class ArrayDatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     home = FreshFolder("db");
-    ASSERT_TRUE(arrayDatabase.OpenAt(home));
+    store = std::make_unique<CArrayStore>(home);
+    ASSERT_TRUE(Database().IsOpen());
   }
   void TearDown() override {
-    arrayDatabase.OpenAt(DefaultDataHome());
+    store.reset();
     std::filesystem::remove_all(home);
   }
 
-  CppSQLite3DB& Db() { return arrayDatabase.db; }
+  CArrayStore& Store() { return *store; }
+  CArrayDatabase& Database() { return store->Database(); }
+  CppSQLite3DB& Db() { return Database().db; }
+  std::filesystem::path File() const { return home / "Vastrode" / "Vastrode.db"; }
   int Count(const std::wstring& where = L"1") {
     return Db().QueryInteger(L"SELECT COUNT(*) FROM VORN_ARRAY WHERE " + where);
   }
@@ -72,6 +66,7 @@ class ArrayDatabaseTest : public ::testing::Test {
   }
 
   std::filesystem::path home;
+  std::unique_ptr<CArrayStore> store;
   int filled = 0;
 };
 

@@ -7,12 +7,12 @@
 #include <thread>
 
 #include "arrays/command_processor.h"
-#include "arrays/save_queue.h"
 #include "arrays_fixture.h"
 #include "engine/command.h"
 #include "engine/dispatch.h"
 #include "engine/regex.h"
 #include "golden_session.h"
+#include "standalone_processor.h"
 
 namespace vx::test {
 namespace {
@@ -25,40 +25,40 @@ std::vector<std::wstring> Items(const ArrayMap& arrays, const std::wstring& name
 }
 
 TEST_F(ArraysProcessor, TheCacheKeepsTheThreeMostRecentlyUsed) {
-  CCommandProcessor p;
+  CCommandProcessor p(Store());
   for (const wchar_t* name : {L"a", L"b", L"c", L"d"}) p.SaveArray(name, MakeOneDim({name}));
-  EXPECT_EQ(p.arrayCacheOrder, (std::list<std::wstring>{L"b", L"c", L"d"}));
+  EXPECT_EQ(Store().arrayCacheOrder, (std::list<std::wstring>{L"b", L"c", L"d"}));
   p.SaveArray(L"b", MakeOneDim({L"b2"}));
-  EXPECT_EQ(p.arrayCacheOrder, (std::list<std::wstring>{L"c", L"d", L"b"}));
-  EXPECT_EQ(p.arrayCache.size(), 3u);
-  EXPECT_EQ(p.arrayCache.at(L"b")->items, std::vector<std::wstring>{L"b2"});
-  p.WaitForSaves();
+  EXPECT_EQ(Store().arrayCacheOrder, (std::list<std::wstring>{L"c", L"d", L"b"}));
+  EXPECT_EQ(Store().arrayCache.size(), 3u);
+  EXPECT_EQ(Store().arrayCache.at(L"b")->items, std::vector<std::wstring>{L"b2"});
+  Store().WaitForSaves();
 }
 
 TEST_F(ArraysProcessor, ASavedArrayIsFoundAtOnceWhileItsSaveWaits) {
-  CCommandProcessor p;
+  CCommandProcessor p(Store());
   CppSQLite3DB other;
-  other.Open((home / "Vastrode" / "Vastrode.db").string());
+  other.Open(File().string());
   other.ExecuteDML(L"BEGIN IMMEDIATE;");  // the background save waits on this lock
   p.SaveArray(L"x", MakeOneDim({L"1", L"2"}));
   ArrayMap arrays;
   uint64_t length = 0;
   EXPECT_TRUE(p.FindArray(L"x", arrays, length));
   EXPECT_EQ(length, 2u);
-  EXPECT_FALSE(p.WaitForSaves(std::chrono::milliseconds(30)));
+  EXPECT_FALSE(Store().WaitForSaves(std::chrono::milliseconds(30)));
   other.ExecuteDML(L"COMMIT;");
-  p.WaitForSaves();
+  Store().WaitForSaves();
   EXPECT_TRUE(Stored(L"x"));
 }
 
 TEST_F(ArraysProcessor, FindArrayLooksAtTemporaryArraysThenTheCacheThenTheDatabase) {
   {
-    CCommandProcessor earlier;
+    CArrayStore earlierRun(home);
+    CCommandProcessor earlier(earlierRun);
     earlier.SaveArray(L"tl", MakeOneDim({L"saved"}));
     earlier.SaveArray(L"old", MakeOneDim({L"stored"}));
-    earlier.WaitForSaves();
   }
-  CCommandProcessor p;
+  CCommandProcessor p(Store());
   p.tempArrays[L"tl"] = MakeOneDim({L"temporary", L"two"});
   p.SaveArray(L"tl", MakeOneDim({L"saved again"}));
   ArrayMap arrays;
@@ -72,18 +72,17 @@ TEST_F(ArraysProcessor, FindArrayLooksAtTemporaryArraysThenTheCacheThenTheDataba
   ASSERT_TRUE(p.FindArray(L"old", arrays, length));  // from the database, into the cache
   EXPECT_EQ(Items(arrays, L"old"), std::vector<std::wstring>{L"stored"});
   EXPECT_EQ(length, 1u);
-  EXPECT_EQ(p.arrayCacheOrder, (std::list<std::wstring>{L"b", L"c", L"old"}));
+  EXPECT_EQ(Store().arrayCacheOrder, (std::list<std::wstring>{L"b", L"c", L"old"}));
 
   length = 7;
   ArrayMap untouched;
   EXPECT_FALSE(p.FindArray(L"nowhere", untouched, length));
   EXPECT_TRUE(untouched.empty());
   EXPECT_EQ(length, 7u);
-  p.WaitForSaves();
 }
 
 TEST_F(ArraysProcessor, LengthFollowsTheDimension) {
-  CCommandProcessor p;
+  CCommandProcessor p(Store());
   auto table = std::make_shared<CVornArray>();
   table->dimension = kTwoDim;
   table->rows = {{L"a", L"b"}, {}, {L"c"}};
@@ -99,22 +98,24 @@ TEST_F(ArraysProcessor, LengthFollowsTheDimension) {
 }
 
 TEST_F(ArraysProcessor, SavesOfOneNameReachTheDatabaseInTheOrderIssued) {
-  CCommandProcessor p;
+  CCommandProcessor p(Store());
   for (int i = 0; i < 200; ++i) {
     std::vector<std::wstring> items(static_cast<size_t>(i % 7 == 0 ? 5000 : 1), std::to_wstring(i));
     p.SaveArray(L"x", MakeOneDim(std::move(items)));
   }
-  p.WaitForSaves();
+  Store().WaitForSaves();
   auto stored = std::make_shared<CVornArray>();
-  ASSERT_TRUE(arrayDatabase.DbLoadArray(L"x", stored));
+  ASSERT_TRUE(Database().DbLoadArray(L"x", stored));
   EXPECT_EQ(stored->items, std::vector<std::wstring>{L"199"});
 }
 
-TEST_F(ArraysProcessor, DestroyingTheProcessorFinishesQueuedSaves) {
+TEST_F(ArraysProcessor, ClosingTheStoreFinishesQueuedSaves) {
   {
-    CCommandProcessor p;
+    CCommandProcessor p(Store());
     for (int i = 0; i < 20; ++i) p.SaveArray(L"n" + std::to_wstring(i), MakeOneDim({L"v"}));
   }
+  EXPECT_TRUE(Store().Close());
+  store = std::make_unique<CArrayStore>(home);
   EXPECT_EQ(Count(), 20);
 }
 
@@ -131,7 +132,7 @@ TEST(ArraysFindArray, ADatabaseFailureEndsTheCommandWithTheLayersText) {
   entry.handler = &RunLookUp;
   commandTable[L"testLookUp"] = entry;
   EXPECT_EQ(session.Run(L"vx.testLookUp x"), L"missing");
-  arrayDatabase.Close();
+  session.Store().Database().Close();
   EXPECT_EQ(session.Run(L"vx.testLookUp x"), L"SQLITE Exception:1000CPPSQLITE_ERROR[1000]: Database not open");
   session.Processor().tempArrays[L"x"] = MakeOneDim({});
   EXPECT_EQ(session.Run(L"vx.testLookUp x"), L"found");
@@ -140,40 +141,8 @@ TEST(ArraysFindArray, ADatabaseFailureEndsTheCommandWithTheLayersText) {
   commandTable.erase(L"testLookUp");
 }
 
-TEST(ArraysSaveQueue, RunsSavesInOrderAndDropsTheWaitingOnesAtTheEnd) {
-  std::vector<std::wstring> done;
-  std::atomic<bool> release{false};
-  std::thread releaser;
-  {
-    CSaveQueue queue(
-        [&](const std::wstring& name, const VornArrayPtr&) {
-          while (name == L"slow" && !release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          done.push_back(name);
-        },
-        std::chrono::milliseconds(5));
-    EXPECT_TRUE(queue.WaitFor(std::chrono::milliseconds(0)));
-    queue.Push(L"slow", nullptr);
-    queue.Push(L"fast", nullptr);
-    EXPECT_FALSE(queue.WaitFor(std::chrono::milliseconds(20)));
-    release = true;
-    queue.Wait();
-    EXPECT_EQ(done, (std::vector<std::wstring>{L"slow", L"fast"}));
-
-    release = false;
-    queue.Push(L"slow", nullptr);
-    queue.Push(L"dropped", nullptr);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    releaser = std::thread([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      release = true;
-    });
-  }  // waits 5 ms for the queue, then only for the running save
-  releaser.join();
-  EXPECT_EQ(done, (std::vector<std::wstring>{L"slow", L"fast", L"slow"}));
-}
-
 TEST(ArraysBuiltInRegex, TableHoldsNineteenPatterns) {
-  CCommandProcessor p;
+  StandaloneProcessor p;
   ASSERT_EQ(p.builtInRegexTable.size(), 19u);
   EXPECT_EQ(p.builtInRegexTable.at(L"cjk"), p.builtInRegexTable.at(L"z"));
   auto acs = CompileRegex(p.builtInRegexTable.at(L"acs"), false);

@@ -152,11 +152,12 @@ TEST(ColumnLimits, ArraysCountTowardsTheLimit) {
 
 TEST(ColumnLimits, LargestTextKeepsEveryLine) {
   GoldenSession session;
-  std::wstring line(198, L'x');
+  // As long as the host takes: 100,000 lines of 199 characters with their line ends.
+  std::wstring line(197, L'x');
   line[5] = L',';
   std::wstring result = session.Run(Lines(100000, line) + L"vx.gac 1:, big");
-  ASSERT_EQ(result.size(), 100000u * (192 + 2));
-  EXPECT_EQ(result.substr(0, 194), std::wstring(192, L'x') + lineEnd);
+  ASSERT_EQ(result.size(), 100000u * (191 + 2));
+  EXPECT_EQ(result.substr(0, 193), std::wstring(191, L'x') + lineEnd);
   ArrayMap arrays;
   uint64_t length = 0;
   ASSERT_TRUE(session.Processor().FindArray(L"big", arrays, length));

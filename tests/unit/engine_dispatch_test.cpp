@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "standalone_processor.h"
 #include "arrays/command_processor.h"
 #include "arrays/cppsqlite3.h"
 #include "engine/cmdline.h"
@@ -51,7 +52,7 @@ class Dispatch : public ::testing::Test {
     DispatchCommand(processor, copied, result);
     return result;
   }
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
 };
 
 TEST_F(Dispatch, BodyIsTheTextAboveTheCommandLine) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "standalone_processor.h"
 #include "arrays/command_processor.h"
 #include "engine/cmdline.h"
 #include "engine/command.h"
@@ -16,8 +17,8 @@ std::wstring PadRight(const std::wstring& text, size_t width, wchar_t fill);
 namespace {
 
 TEST(CommandTable, HoldsEveryNameOnce) {
-  CCommandProcessor processor;
-  CCommandProcessor second;  // a second processor registers nothing again
+  vx::test::StandaloneProcessor processor;
+  vx::test::StandaloneProcessor second;  // a second processor registers nothing again
   std::set<int> ids;
   size_t keys = 0;
   for (const auto& [name, entry] : commandTable) {
@@ -39,7 +40,7 @@ TEST(CommandTable, HoldsEveryNameOnce) {
 }
 
 TEST(CommandTable, UsageBodyIsStoredUnderTheNameAsTyped) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   cmdline::parser p;
   vx::SetUsage(p, {L"gl"}, L"get lines\r\nbody");
   EXPECT_EQ(commandTable.at(L"gl").details, L"get lines\r\nbody");

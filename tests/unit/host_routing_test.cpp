@@ -8,6 +8,7 @@
 #include "arrays/command_processor.h"
 #include "host/core/clipboard_host.h"
 #include "host_fakes.h"
+#include "standalone_processor.h"
 
 namespace vx::test {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 
 CCommandProcessor& SharedProcessor() {
-  static CCommandProcessor processor;
+  static StandaloneProcessor processor;
   return processor;
 }
 
@@ -50,7 +51,7 @@ class HostRouting : public ::testing::Test {
       std::lock_guard<std::mutex> guard(lock);
       fileLists.push_back(text);
     };
-    actions.evictLeastRecentlyUsed = [this] { ++evictions; };
+    actions.evictLeastRecentlyUsed = [this](CCommandProcessor&) { ++evictions; };
     host = std::make_unique<CClipboardHost>(SharedProcessor(), clipboard, clock, loop, std::move(actions));
     clipboard.SetChangeHandler([this] { host->OnClipboardUpdate(); });
     loop.SetTimerHandler([this](int id) { host->OnTimer(id); });
@@ -120,7 +121,7 @@ TEST_F(HostRouting, ResultComesNoSoonerThanSeventyMillisecondsAfterTheWorkerStar
       caseClock.Advance(c.commandMs);
       result = L"r";
     };
-    actions.evictLeastRecentlyUsed = [] {};
+    actions.evictLeastRecentlyUsed = [](CCommandProcessor&) {};
     CClipboardHost caseHost(SharedProcessor(), caseClipboard, caseClock, caseLoop, actions);
     caseClipboard.SetChangeHandler([&] { caseHost.OnClipboardUpdate(); });
     caseLoop.SetTimerHandler([&](int id) { caseHost.OnTimer(id); });

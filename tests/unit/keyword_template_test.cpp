@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "standalone_processor.h"
 #include "arrays/command_processor.h"
 #include "engine/keyword_template.h"
 #include "engine/regex.h"
@@ -21,7 +22,7 @@ std::vector<std::pair<KeyWordKind, std::wstring>> KindsAndRawTexts(const CKeyWor
 }
 
 TEST(KeyWordTemplate, EmptyContentIsOneEmptyTextToken) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   auto t = Parsed(L"", processor);
   ASSERT_EQ(t.tokens.size(), 1u);
   EXPECT_EQ(t.tokens[0].kind, Text);
@@ -29,7 +30,7 @@ TEST(KeyWordTemplate, EmptyContentIsOneEmptyTextToken) {
 }
 
 TEST(KeyWordTemplate, TokensKeepTheirRawText) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   auto t = Parsed(L"a###<007>$x.-2#<q>", processor);
   std::vector<std::pair<KeyWordKind, std::wstring>> want = {
       {Text, L"a"}, {Escape, L"##"}, {Counter, L"#<007>"}, {ArrayCell, L"$x.-2"}, {LowerLetter, L"#<q>"}, {Text, L""}};
@@ -41,7 +42,7 @@ TEST(KeyWordTemplate, TokensKeepTheirRawText) {
 }
 
 TEST(KeyWordTemplate, CounterWidths) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   auto t = Parsed(L"#<001>", processor);
   EXPECT_EQ(t.Render(0, MatchContext()), L"001");
   EXPECT_EQ(t.Render(9, MatchContext()), L"010");
@@ -49,7 +50,7 @@ TEST(KeyWordTemplate, CounterWidths) {
 }
 
 TEST(KeyWordTemplate, UuidHasFourGroupsOfEightAndIsFreshEachTime) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   static const vx::Regex form = vx::CompileRegex(L"[0-9a-f]{8}-[0-9a-f]{4}4[0-9a-f]{3}-[89ab][0-9a-f]{7}-[0-9a-f]{8}");
   for (const wchar_t* keyword : {L"#<uuid>", L"#<guid>"}) {
     auto t = Parsed(keyword, processor);
@@ -67,7 +68,7 @@ TEST(KeyWordTemplate, UuidHasFourGroupsOfEightAndIsFreshEachTime) {
 }
 
 TEST(KeyWordTemplate, GroupsFromEachContext) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   auto t = Parsed(L"[$0|$<1>|$2|$3]", processor);
   std::wstring subject = L"ab-12";
   RegexMatchResults match;
@@ -80,7 +81,7 @@ TEST(KeyWordTemplate, GroupsFromEachContext) {
 }
 
 TEST(KeyWordTemplate, ArraysResolveOnceAndGiveTheLongestLength) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   auto one = std::make_shared<CVornArray>();
   one->dimension = kOneDim;
   one->items = {L"x", L"y", L"z"};
@@ -102,7 +103,7 @@ TEST(KeyWordTemplate, ArraysResolveOnceAndGiveTheLongestLength) {
 
 // Keywords on both sides of the last ">" read as one search over the whole content would.
 TEST(KeyWordTemplate, KeywordsAroundTheLastClosingBracket) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   auto t = Parsed(L"a#<nl>#<b#<c>#<d#0$$#1#<z$<q", processor);
   std::vector<std::pair<KeyWordKind, std::wstring>> want = {
       {Text, L"a"},   {Escape, L"#<nl>"}, {Text, L"#<b#<c>"}, {Text, L"#<d"},
@@ -114,7 +115,7 @@ TEST(KeyWordTemplate, KeywordsAroundTheLastClosingBracket) {
 // A long run of "#<" and "$<" that no ">" closes is plain text, read in one pass (it used to take
 // a search to the end of the content from every one of them).
 TEST(KeyWordTemplate, UnclosedBracketsAreText) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   std::wstring content;
   for (int i = 0; i < 50000; ++i) content += L"#<$<";
   auto t = Parsed(content, processor);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "standalone_processor.h"
 #include "arrays/command_processor.h"
 #include "engine/line_filter.h"
 
@@ -12,7 +13,7 @@ namespace {
 // Which of the given lines (numbered from 1) the filter selects, as a string of line numbers.
 std::wstring Selected(const std::wstring& filterText, const std::vector<std::wstring>& lines, bool ignoreCase = false,
                       bool wholeLine = false) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   CLineFilter filter(ignoreCase, wholeLine);
   std::wstring error = filter.Parse(filterText, processor);
   if (!error.empty()) return L"error: " + error;
@@ -53,7 +54,7 @@ TEST(LineFilter, ZeroGroupSizeIsRejectedInsteadOfDividingByZero) {
 }
 
 TEST(LineFilter, NumberBeyondIntThrowsOutOfRange) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   CLineFilter filter(false, false);
   try {
     filter.Parse(L"2147483648,1", processor);
@@ -115,7 +116,7 @@ TEST(LineFilter, LiteralRegexAndBuiltIn) {
 }
 
 TEST(LineFilter, EmptyTextParsesAndSetsNothing) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   CLineFilter filter(true, true);
   EXPECT_EQ(filter.Parse(L"", processor), L"");
   EXPECT_EQ(filter.kind, 0);

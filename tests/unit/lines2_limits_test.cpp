@@ -48,7 +48,7 @@ TEST(Lines2Limits, DupeCountsOnlySelectedLinesAgainstTheLimit) {
 
 TEST(Lines2Limits, AlignWithAHugeIndentFailsBeforeAllocating) {
   GoldenSession session;
-  std::wstring text = std::wstring(1000000, L' ') + L"x\r\n" + Lines(100000, L"y");
+  std::wstring text = std::wstring(1000000, L' ') + L"x\r\n" + Lines(99999, L"y");
   EXPECT_EQ(session.Run(text + L"vx.align"), L"error: bad allocation");
 }
 

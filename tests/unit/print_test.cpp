@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/dispatch.h"
 #include "engine/regex.h"
 #include "golden_session.h"
+#include "standalone_processor.h"
 
 namespace {
 
@@ -41,11 +43,16 @@ TEST(Print, ExampleWithUuidGivesSixLinesWithDistinctUuids) {
 // The host shows a notice in place of any result past 90,000,000 characters, so print stops
 // there instead of growing a long text 100,000 times until memory runs out.
 TEST(Print, StopsOnceTheResultPassesTheClipboardLimit) {
-  vx::test::GoldenSession session;
+  vx::test::StandaloneProcessor processor;
   const std::wstring body(1000, L'x');
-  std::wstring result = session.Run(body + L"\r\nvx.pnn 100000");
+  std::wstring text = body + L"\r\nvx.pnn 100000", result;
+  ASSERT_TRUE(IsCommandLine(text));
+  DispatchCommand(processor, text, result);
   EXPECT_GT(result.size(), 90000000u);
   EXPECT_LE(result.size(), 90000000u + body.size());
+  // The host shows its notice in place of such a result.
+  EXPECT_EQ(vx::test::GoldenSession().Run(body + L"\r\nvx.pnn 100000"),
+            L"the result is too large(length>90,000,000)to be display, sorry about that.");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "standalone_processor.h"
 #include "arrays/command_processor.h"
 #include "arrays_fixture.h"
 #include "engine/regex.h"
@@ -47,30 +48,30 @@ TEST_F(ReviewArrays, ANewFileGetsTheSchemaTextsAsWritten) {
 // Eviction sorts the date texts, so their form (date, blank, time to milliseconds) is what orders them.
 TEST_F(ReviewArrays, DatesAreLocalTimeTextsToTheMillisecond) {
   const Regex form = CompileRegex(L"\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}");
-  ASSERT_TRUE(arrayDatabase.DbSaveArray(L"d", MakeOneDim({L"x"})));
+  ASSERT_TRUE(Database().DbSaveArray(L"d", MakeOneDim({L"x"})));
   for (const wchar_t* column : {L"LAST_USED_DATE", L"CREATE_DATE", L"CHANGE_DATE"}) {
     EXPECT_TRUE(boost::regex_match(Column(L"d", column), form)) << ToUtf8(column) << ": " << ToUtf8(Column(L"d", column));
   }
   Db().ExecuteDML(L"UPDATE VORN_ARRAY SET LAST_USED_DATE='2020-01-01 00:00:00.000' WHERE NAME='d';");
-  ASSERT_TRUE(arrayDatabase.DbLoadArray(L"d", std::make_shared<CVornArray>()));
+  ASSERT_TRUE(Database().DbLoadArray(L"d", std::make_shared<CVornArray>()));
   EXPECT_TRUE(boost::regex_match(Column(L"d", L"LAST_USED_DATE"), form)) << ToUtf8(Column(L"d", L"LAST_USED_DATE"));
   EXPECT_EQ(Column(L"d", L"CHANGE_DATE"), Column(L"d", L"CREATE_DATE"));  // a load changes no other date
 }
 
 TEST_F(ReviewArrays, ReplacingASettingMakesANewRow) {
-  ASSERT_TRUE(arrayDatabase.DbPutSetting(L"tabWidth", L"4"));
+  ASSERT_TRUE(Database().DbPutSetting(L"tabWidth", L"4"));
   const int firstId = Db().QueryInteger(L"SELECT ID FROM VORN_SETTING WHERE NAME='tabWidth'");
-  ASSERT_TRUE(arrayDatabase.DbPutSetting(L"tabWidth", L"8"));
+  ASSERT_TRUE(Database().DbPutSetting(L"tabWidth", L"8"));
   EXPECT_GT(Db().QueryInteger(L"SELECT ID FROM VORN_SETTING WHERE NAME='tabWidth'"), firstId);
-  ASSERT_TRUE(arrayDatabase.DbPutSetting(L"other", L""));
+  ASSERT_TRUE(Database().DbPutSetting(L"other", L""));
   std::wstring value = L"x";
-  EXPECT_TRUE(arrayDatabase.DbGetSetting(L"other", value));
+  EXPECT_TRUE(Database().DbGetSetting(L"other", value));
   EXPECT_EQ(value, L"");
 }
 
 // The patterns as the line filters and string types name them.
 TEST(ReviewBuiltInRegex, PatternsAreStoredCharacterForCharacter) {
-  CCommandProcessor p;
+  vx::test::StandaloneProcessor p;
   const std::wstring dq = LR"("[^\\"]*(?:\\.[^\\"]*)*")", sq = LR"('[^\\']*(?:\\.[^\\']*)*')";
   const std::map<std::wstring, std::wstring> expected = {
       {L"w", L"[_a-zA-Z0-9]+"},
@@ -103,7 +104,7 @@ TEST(ReviewBuiltInRegex, PatternsAreStoredCharacterForCharacter) {
 // The thirty ranges of "cjk": each first and last character is in, the neighbours outside all
 // ranges are not.
 TEST(ReviewBuiltInRegex, CjkCoversItsThirtyRanges) {
-  CCommandProcessor p;
+  vx::test::StandaloneProcessor p;
   const Regex cjk = CompileRegex(p.builtInRegexTable.at(L"cjk"), false);
   const std::pair<wchar_t, wchar_t> ranges[] = {
       {0x3400, 0x4DB5}, {0x4E00, 0x9FA5}, {0x9FA6, 0x9FBB}, {0xF900, 0xFA2D}, {0xFA30, 0xFA6A}, {0xFA70, 0xFAD9},
@@ -131,18 +132,18 @@ namespace {
 // A file that is there but is no database is opened all the same: its schema is not examined, and
 // every array it is asked for reports what SQLite finds wrong with it.
 TEST_F(ReviewArrays, ADamagedFileStaysOpenAndEachLoadReportsWhatIsWrong) {
-  arrayDatabase.Close();
-  const std::filesystem::path file = home / "Vastrode" / "Vastrode.db";
+  Database().Close();
+  const std::filesystem::path file = File();
   std::ofstream(file, std::ios::trunc) << std::string(4096, 'x');
-  EXPECT_TRUE(arrayDatabase.OpenAt(home));
+  EXPECT_TRUE(Database().Open(home));
   try {
-    arrayDatabase.DbLoadArray(L"a", std::make_shared<CVornArray>());
+    Database().DbLoadArray(L"a", std::make_shared<CVornArray>());
     ADD_FAILURE() << "a load from a damaged file succeeded";
   } catch (const CppSQLite3Exception& e) {
     EXPECT_EQ(e.ErrorCode(), 26);
     EXPECT_EQ(e.ErrorMessage(), L"UNKNOWN_ERROR[26]: file is not a database");
   }
-  EXPECT_THROW(arrayDatabase.DbSaveArray(L"a", MakeOneDim({})), CppSQLite3Exception);
+  EXPECT_THROW(Database().DbSaveArray(L"a", MakeOneDim({})), CppSQLite3Exception);
   EXPECT_EQ(std::filesystem::file_size(file), 4096u);  // nothing was written into it
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "standalone_processor.h"
 #include "arrays/command_processor.h"
 #include "engine/string_type.h"
 
@@ -11,7 +12,7 @@ struct Parsed {
 };
 
 Parsed ParseType(const std::wstring& text, bool ignoreCase = false, int groupCapture = 0) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   Parsed p{L"", StringTypeSpec(ignoreCase, false, groupCapture, false)};
   p.error = p.spec.Parse(text, processor);
   return p;

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <thread>
 
+#include "standalone_processor.h"
 #include "arrays/command_processor.h"
 #include "arrays/temp_arrays.h"
 
@@ -28,7 +29,7 @@ TEST(TempArrays, SplitCopiedLines) {
 }
 
 TEST(TempArrays, OlderCopyFinishingLastNeitherReordersHistoryNorOverwritesArrays) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   std::mutex lock;
   uint64_t older = TakeCopyTicket();
   uint64_t newer = TakeCopyTicket();
@@ -43,7 +44,7 @@ TEST(TempArrays, OlderCopyFinishingLastNeitherReordersHistoryNorOverwritesArrays
 }
 
 TEST(TempArrays, OlderCopyArrivingAtAFullHistoryFallsOff) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   std::mutex lock;
   uint64_t older = TakeCopyTicket();
   for (int i = 0; i < 50; ++i) BuildTempArrays(processor, std::to_wstring(i), lock);
@@ -55,7 +56,7 @@ TEST(TempArrays, OlderCopyArrivingAtAFullHistoryFallsOff) {
 }
 
 TEST(TempArrays, ConcurrentWorkersKeepCopyOrder) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   std::mutex lock;
   std::vector<uint64_t> tickets;
   for (int i = 0; i < 15; ++i) tickets.push_back(TakeCopyTicket());
@@ -72,7 +73,7 @@ TEST(TempArrays, ConcurrentWorkersKeepCopyOrder) {
 }
 
 TEST(TempArrays, LongCopyBuildsArraysButSkipsHistory) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   std::mutex lock;
   BuildTempArrays(processor, L"short", lock);
   BuildTempArrays(processor, std::wstring(20000, L'x'), lock);
@@ -88,7 +89,7 @@ TEST(TempArrays, LongCopyBuildsArraysButSkipsHistory) {
 }
 
 TEST(TempArrays, AllElevenArraysChangeTogether) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   std::mutex lock;
   BuildTempArrays(processor, L"x", lock);
   for (const wchar_t* name : {L"tl", L"tlo", L"tle", L"tltrim", L"tlquo", L"tlsquo", L"tc", L"tx", L"ts", L"tso", L"tse"}) {
@@ -106,7 +107,7 @@ namespace {
 // 8,500 quote-backslash pairs make the word matcher give up (fewer stay within its bounds); the
 // worker must survive it and the line arrays stay exact.
 TEST(TempArrays, TextTheWordMatcherGivesUpOnStillBuildsTheArrays) {
-  CCommandProcessor processor;
+  vx::test::StandaloneProcessor processor;
   std::mutex lock;
   std::wstring text;
   for (int i = 0; i < 8500; ++i) text += L"\"\\";
