@@ -191,7 +191,7 @@ class CArrayDatabase::Session {
 
  private:
   CArrayDatabase& database;
-  std::unique_lock<std::timed_mutex> lock;
+  std::unique_lock<CTimedLock> lock;
 };
 
 CArrayDatabase::~CArrayDatabase() {
@@ -202,7 +202,7 @@ CArrayDatabase::~CArrayDatabase() {
 }
 
 bool CArrayDatabase::Open(const std::filesystem::path& dataHome) {
-  std::lock_guard<std::timed_mutex> lock(dbLock);
+  std::lock_guard<CTimedLock> lock(dbLock);
   CloseQuietly(db);
   schemaChecked = false;
   const std::filesystem::path folder = GetDataFolder(dataHome);
@@ -266,12 +266,12 @@ void CArrayDatabase::EnsureSchema() {
 }
 
 void CArrayDatabase::Close() {
-  std::lock_guard<std::timed_mutex> lock(dbLock);
+  std::lock_guard<CTimedLock> lock(dbLock);
   db.Close();
 }
 
 bool CArrayDatabase::IsOpen() {
-  std::lock_guard<std::timed_mutex> lock(dbLock);
+  std::lock_guard<CTimedLock> lock(dbLock);
   return db.IsOpen();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "arrays/cppsqlite3.h"
+#include "arrays/timed_lock.h"
 #include "arrays/vorn_array.h"
 
 // The folder that holds the database: "Vastrode" in dataHome, created with its parents when missing.
@@ -63,7 +64,7 @@ class CArrayDatabase {
 
   CppSQLite3DB db;
   // Held around every statement on db: a save's transaction must not take in statements of others.
-  std::timed_mutex dbLock;
+  CTimedLock dbLock;
   int32_t maxAutoDeleteArrays = 1001;
 
  private:
