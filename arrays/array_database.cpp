@@ -305,7 +305,8 @@ bool CArrayDatabase::DbSaveStoredForm(const std::wstring& name, const std::strin
 
     CppSQLite3Statement insert = db.CreateStatement(kInsert);
     insert.BindText(1, name);
-    insert.BindBlob(2, bytes.data(), bytes.size());
+    // The bytes outlive the statement: a copy of a large array's form would only cost time.
+    insert.BindBlobUncopied(2, bytes.data(), bytes.size());
     insert.BindInteger(3, static_cast<int32_t>(bytes.size()));
     insert.ExecuteUpdate();
     insert.Reset();

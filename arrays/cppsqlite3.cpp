@@ -174,10 +174,16 @@ void CppSQLite3Statement::BindInteger(int index, int64_t value) {
   if (rc != SQLITE_OK) throw CppSQLite3Exception(rc, L"Error binding int param");
 }
 
-void CppSQLite3Statement::BindBlob(int index, const void* bytes, size_t count) {
+void CppSQLite3Statement::BindBlob(int index, const void* bytes, size_t count) { BindBlob(index, bytes, count, true); }
+
+void CppSQLite3Statement::BindBlobUncopied(int index, const void* bytes, size_t count) {
+  BindBlob(index, bytes, count, false);
+}
+
+void CppSQLite3Statement::BindBlob(int index, const void* bytes, size_t count, bool copy) {
   CheckStatement();
   // The 64-bit call refuses an oversized blob (SQLITE_TOOBIG) instead of truncating its count.
-  int rc = sqlite3_bind_blob64(statement, index, bytes, count, SQLITE_TRANSIENT);
+  int rc = sqlite3_bind_blob64(statement, index, bytes, count, copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
   if (rc != SQLITE_OK) throw CppSQLite3Exception(rc, L"Error binding blob param");
 }
 

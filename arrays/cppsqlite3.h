@@ -77,6 +77,8 @@ class CppSQLite3Statement {
   void BindText(int index, const std::wstring& text);
   void BindInteger(int index, int64_t value);
   void BindBlob(int index, const void* bytes, size_t count);
+  // The same without SQLite's own copy, for a large blob that outlives every step of the statement.
+  void BindBlobUncopied(int index, const void* bytes, size_t count);
   // Runs a statement that returns no rows; returns the number of rows it changed.
   int ExecuteUpdate();
   // The query borrows the statement.
@@ -86,6 +88,7 @@ class CppSQLite3Statement {
 
  private:
   void CheckStatement() const;
+  void BindBlob(int index, const void* bytes, size_t count, bool copy);
   [[noreturn]] void ThrowAfterReset();
 
   sqlite3* database = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "arrays/array_database.h"
+#include "arrays/array_store.h"
 #include "arrays/stored_form.h"
 #include "test_folders.h"
 
@@ -67,6 +68,29 @@ void BM_DbSaveArray(benchmark::State& state) {
   SetCounters(state, *a);
 }
 
+// The part of a save that holds the database: the transaction, with the stored form made before.
+void BM_DbSaveStoredForm(benchmark::State& state) {
+  ScratchDatabase scratch("transaction");
+  const std::string bytes = WriteStoredForm(*MakeArray(state.range(0), state.range(1)));
+  for (auto _ : state) scratch.database.DbSaveStoredForm(L"bench", bytes);
+  state.SetItemsProcessed(state.iterations() * state.range(0) * std::max<int64_t>(1, state.range(1)));
+}
+
+// A command's save as the user waits for it: from SaveArray until the row is committed.
+void BM_StoreSaveArray(benchmark::State& state) {
+  const std::filesystem::path home = vx::test::FreshFolder("store");
+  {
+    CArrayStore store(home);
+    auto a = MakeArray(state.range(0), state.range(1));
+    for (auto _ : state) {
+      store.SaveArray(L"bench", a);
+      store.WaitForSaves();
+    }
+    SetCounters(state, *a);
+  }
+  std::filesystem::remove_all(home);
+}
+
 void BM_DbLoadArray(benchmark::State& state) {
   ScratchDatabase scratch("load");
   auto a = MakeArray(state.range(0), state.range(1));
@@ -89,6 +113,8 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_WriteStoredForm)->Apply(Sizes);
 BENCHMARK(BM_ReadStoredForm)->Apply(Sizes);
 BENCHMARK(BM_DbSaveArray)->Apply(Sizes);
+BENCHMARK(BM_DbSaveStoredForm)->Apply(Sizes);
+BENCHMARK(BM_StoreSaveArray)->Apply(Sizes);
 BENCHMARK(BM_DbLoadArray)->Apply(Sizes);
 
 // With 1001 evictable arrays stored, every save of a new name evicts the least recently used one.
