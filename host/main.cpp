@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
@@ -17,19 +18,26 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 
+// Interrupts whatever the thread was doing, so it leaves errno as it found it. The socket does not
+// block: with signals coming faster than they are read, the bytes already there are enough.
 void OnStopSignal(int) {
+  const int savedErrno = errno;
   char byte = 1;
   [[maybe_unused]] ssize_t written = write(signalPipe[1], &byte, 1);
+  errno = savedErrno;
 }
 
-// A stop signal ends the event loop like Exit does, so that the same orderly shutdown runs.
-void RouteStopSignalsToQuit(QObject* parent) {
-  if (socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+// A stop signal (a session logout, kill, Ctrl+C) ends the event loop as Exit does, so that the same
+// orderly shutdown runs. The socket's ends close on exec, so the browser or mail program that a
+// link starts does not inherit them.
+void RouteStopSignalsToExit(QObject* parent) {
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
   auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, parent);
   QObject::connect(notifier, &QSocketNotifier::activated, parent, [] {
-    char byte;
-    [[maybe_unused]] ssize_t readBytes = read(signalPipe[0], &byte, 1);
-    QCoreApplication::quit();
+    char bytes[64];
+    while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    CVastrodeDlg::Exit();
   });
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
@@ -62,13 +70,13 @@ int main(int argc, char* argv[]) {
   const QStringList arguments = QCoreApplication::arguments();
   const bool background = arguments.size() >= 2 && arguments[1] == QStringLiteral("/background");
 
-  RouteStopSignalsToQuit(&app);
+  RouteStopSignalsToExit(&app);
   {
     CVastrodeDlg window(background);
     QObject::connect(&instance, &vx::CSingleInstance::restoreRequested, &window, &CVastrodeDlg::ShowFromTray);
     if (!background) window.show();
     app.exec();
-    window.hide();
+    window.Withdraw();
     // No new work from here on; a command, a plain copy or a save that is still running must end
     // before its processor and the database connection go away.
     if (!window.StopWork(kWorkerGrace)) {

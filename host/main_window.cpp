@@ -72,7 +72,7 @@ CVastrodeDlg::CVastrodeDlg(bool background, const std::filesystem::path& dataHom
                                                            [] { vx::OpenLink(vx::kTutorialPage); },
                                                            [] { vx::OpenLink(vx::kWebSite); },
                                                            [this] { ShowAbout(); },
-                                                           [] { QCoreApplication::quit(); }});
+                                                           [] { Exit(); }});
   tray->Add();
 
   if (vx::AutostartEntryExists()) settingsPage->SetAutoStartChecked(true);
@@ -90,6 +90,19 @@ CVastrodeDlg::CVastrodeDlg(bool background, const std::filesystem::path& dataHom
 CVastrodeDlg::~CVastrodeDlg() {
   store.SetFailureHandler(nullptr);
   tray->Remove();
+}
+
+void CVastrodeDlg::Exit() {
+  // Not quit(): that first asks every window to close and gives up when one refuses, and this
+  // window's close only hides it.
+  QCoreApplication::exit(0);
+}
+
+void CVastrodeDlg::Withdraw() {
+  hide();
+  tray->Remove();
+  // The event loop has ended: hand the changes to the display now, not after the wait.
+  QGuiApplication::sync();
 }
 
 bool CVastrodeDlg::StopWork(std::chrono::milliseconds timeout) {

@@ -28,6 +28,10 @@ class CVastrodeDlg : public QWidget {
 
   // What a double click on the tray icon or a second start does: unpark, show, restore.
   void ShowFromTray();
+  // Exit on the tray menu and the stop signals: ends the event loop whatever windows are open.
+  static void Exit();
+  // On the way out: the window and the tray icon go at once, before the wait for the workers.
+  void Withdraw();
   // Stops taking clipboard work and waits, at most for the timeout each, for the running workers
   // and then, whether or not they ended, for the array saves; then closes the database. True when
   // no worker runs any more.
