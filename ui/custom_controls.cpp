@@ -64,6 +64,9 @@ CCustomEdit::CCustomEdit(QWidget* parent, bool wrapLines) : QPlainTextEdit(paren
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   // The frame takes the place of the border, so the text keeps one pixel off it.
   setViewportMargins(1, 1, 1, 1);
+  // These boxes scroll only to follow the caret and the wheel; they show no scroll bars.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void CCustomEdit::SetColours(QColor text, QColor background) {

@@ -21,12 +21,6 @@ QFont RowFont(const ControlRow& row) {
   return font;
 }
 
-QString ToQt(const std::wstring& text) {
-  QString qt = QString::fromStdWString(text);
-  qt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return qt;
-}
-
 // Web addresses become links, as a rich edit's address detection makes them.
 void MarkAddresses(QTextEdit* edit) {
   static const QRegularExpression address(QStringLiteral(R"((https?://|mailto:|www\.)[^\s<>"]+)"));
@@ -45,6 +39,13 @@ void MarkAddresses(QTextEdit* edit) {
 }
 
 }  // namespace
+
+QString BoxText(const std::wstring& text) {
+  QString shown = QString::fromStdWString(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
+  return shown;
+}
 
 void FormatRichText(QTextEdit* edit, const QString& text, int bodyTwips, int titleTwips, QColor background) {
   QPalette colours = edit->palette();
@@ -104,7 +105,7 @@ QWidget* CPageShell::Build(const ControlRow& row) {
     case ControlKind::kHiddenEdit: {
       auto* edit = new CCustomEdit(this, row.kind == ControlKind::kFramedEdit);
       edit->SetColours(kTextBoxText, textBoxBackground);
-      edit->setPlainText(ToQt(row.getter()));
+      edit->setPlainText(BoxText(row.getter()));
       if (row.kind == ControlKind::kHiddenEdit) edit->setVisible(false);
       control = edit;
       break;
@@ -123,7 +124,7 @@ QWidget* CPageShell::Build(const ControlRow& row) {
         edit = new QTextEdit(this);
       }
       edit->setLineWrapMode(row.kind == ControlKind::kRichEdit ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-      FormatRichText(edit, ToQt(row.getter()), row.richTwips, row.titleTwips, textBoxBackground);
+      FormatRichText(edit, BoxText(row.getter()), row.richTwips, row.titleTwips, textBoxBackground);
       if (row.kind == ControlKind::kLinkEdit) MarkAddresses(edit);
       control = edit;
       break;

@@ -43,6 +43,10 @@ struct ControlRow {
   int richTwips = 0, titleTwips = 0;   // rich text: body size, and the size of its bold second line
 };
 
+// A page text as its box shows it: line feeds, and no line end after the last line, which would
+// give the box an empty last line (and scroll bars for it).
+QString BoxText(const std::wstring& text);
+
 // Fills a rich text box: "Courier New" of the body size in light grey on the background, and its
 // second line (the title) bold at the title size when one is given.
 void FormatRichText(QTextEdit* edit, const QString& text, int bodyTwips, int titleTwips, QColor background);

@@ -78,9 +78,7 @@ void CSettingsDialog::OnInitDialog(int height) {
   introRichEdit->setObjectName(QStringLiteral("control1089"));
   introRichEdit->setGeometry(DialogRect(369, 7, 306, 366));
   controls[1089] = introRichEdit;
-  QString intro = QString::fromStdWString(GetGeneralIntroText());
-  FormatRichText(introRichEdit, intro.replace(QStringLiteral("\r\n"), QStringLiteral("\n")), 218, 256,
-                 QColor(30, 30, 30));
+  FormatRichText(introRichEdit, BoxText(GetGeneralIntroText()), 218, 256, QColor(30, 30, 30));
 
   usageEdit = new CCustomEdit(this, true);
   usageEdit->setObjectName(QStringLiteral("control1087"));
@@ -89,7 +87,7 @@ void CSettingsDialog::OnInitDialog(int height) {
   usageFont.setPointSizeF(10.6);
   usageEdit->setFont(usageFont);
   usageEdit->SetColours(QColor(200, 200, 200), QColor(30, 30, 30));
-  usageEdit->setPlainText(QString::fromStdWString(GetGeneralUsageText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  usageEdit->setPlainText(BoxText(GetGeneralUsageText()));
   usageEdit->frameColour = QColor(180, 180, 180);
   controls[1087] = usageEdit;
 

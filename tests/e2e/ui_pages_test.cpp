@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <fstream>
@@ -124,7 +125,10 @@ TEST_F(UiPages, EveryPageShowsItsTextsAndIsShot) {
   for (const Expect& expect : expects) {
     auto* page = static_cast<CPageShell*>(tabs->widget(expect.tab));
     ASSERT_NE(page->Control(expect.id), nullptr) << expect.id;
-    EXPECT_EQ(page->ControlText(expect.id), expect.getter()) << expect.id;
+    // A box shows its text without the line end after the last line.
+    std::wstring shown = expect.getter();
+    if (shown.ends_with(L"\r\n")) shown.resize(shown.size() - 2);
+    EXPECT_EQ(page->ControlText(expect.id), shown) << expect.id;
   }
   auto* quick1 = static_cast<CPageShell*>(tabs->widget(1));
   EXPECT_EQ(quick1->ControlText(1004), L"step 1:  copy the text below (get columns of Program Word, and store in array a)");
@@ -145,6 +149,29 @@ TEST_F(UiPages, EveryPageShowsItsTextsAndIsShot) {
   std::printf("screenshots: %s\n", qPrintable(screenshotFolder));
   for (int i = 0; i < tabs->count(); ++i) QTest::keyClick(tabs->widget(i), Qt::Key_Return);
   EXPECT_TRUE(window.isVisible()) << "Enter leaves every page open";
+}
+
+TEST_F(UiPages, FramedTextBoxesShowNoScrollBarsAndNoEmptyLastLine) {
+  CVastrodeDlg window(false);
+  window.show();
+  Settle();
+  QTabWidget* tabs = window.TabControl();
+  int boxes = 0;
+  for (int i = 0; i < tabs->count(); ++i) {
+    tabs->setCurrentIndex(i);
+    Settle();
+    for (CCustomEdit* box : tabs->widget(i)->findChildren<CCustomEdit*>()) {
+      if (box->isHidden()) continue;
+      ++boxes;
+      const std::string where = box->objectName().toStdString();
+      EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << where;
+      EXPECT_FALSE(box->horizontalScrollBar()->isVisible()) << where;
+    }
+  }
+  EXPECT_EQ(boxes, 32);
+  // The key word table fits its box once it has no empty last line: nothing to scroll.
+  auto* keyWords = static_cast<CCustomEdit*>(PageAt<CPageShell>(window, 6)->Control(1041));
+  EXPECT_EQ(keyWords->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(UiPages, FirstStartShowsFourAndWritesNothingUntilFocusLeaves) {
