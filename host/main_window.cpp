@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "engine/constants.h"
@@ -144,29 +145,67 @@ void CVastrodeDlg::BuildTabControl() {
   tabControl->setCurrentIndex(0);
   connect(tabControl, &QTabWidget::currentChanged, this, &CVastrodeDlg::OnTabSelChange);
   tabControl->tabBar()->installEventFilter(this);
+  tabControl->installEventFilter(this);
 }
 
+bool CVastrodeDlg::GeneralPageHeld() const { return currentTab == 0 && IsTabWidthEmpty(settingsPage->tabWidthText); }
+
 bool CVastrodeDlg::RefuseLeavingGeneralPage() {
-  if (currentTab != 0 || !IsTabWidthEmpty(settingsPage->tabWidthText)) return false;
+  if (!GeneralPageHeld()) return false;
   ShowPrompt(this, L"", L"Please enter an integer between 0 and 16.", captionHeight);
   settingsPage->TabWidthEdit()->setFocus();
   return true;
 }
 
-bool CVastrodeDlg::eventFilter(QObject* watched, QEvent* event) {
-  // A click on another tab is refused before the page changes, as a tab control's "changing"
-  // notice allows; the General page stays shown and its edit keeps the focus.
-  if (watched == tabControl->tabBar() && event->type() == QEvent::MouseButtonPress) {
-    const int clicked = tabControl->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-    if (clicked >= 0 && clicked != currentTab && RefuseLeavingGeneralPage()) return true;
+bool CVastrodeDlg::AsksToLeaveTab(QObject* watched, QEvent* event) const {
+  QTabBar* bar = tabControl->tabBar();
+  if (watched == bar) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: {
+        auto* press = static_cast<QMouseEvent*>(event);
+        const int clicked = bar->tabAt(press->position().toPoint());
+        return press->button() == Qt::LeftButton && clicked >= 0 && clicked != currentTab;
+      }
+      case QEvent::Wheel: {
+        // Turning towards the next tab; the strip does not wrap round.
+        const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
+        return (turn.x() + turn.y() < 0 && currentTab + 1 < bar->count()) || (turn.x() + turn.y() > 0 && currentTab > 0);
+      }
+      case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return (key == Qt::Key_Right && currentTab + 1 < bar->count()) || (key == Qt::Key_Left && currentTab > 0);
+      }
+      default:
+        return false;
+    }
   }
+  // Ctrl+Tab and Ctrl+Shift+Tab reach the tab control from whatever inside it has the focus; they
+  // wrap round.
+  if (watched == tabControl && event->type() == QEvent::KeyPress) {
+    const auto* press = static_cast<QKeyEvent*>(event);
+    return (press->modifiers() & Qt::ControlModifier) &&
+           (press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab) && bar->count() > 1;
+  }
+  return false;
+}
+
+bool CVastrodeDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != tabControl && watched != tabControl->tabBar()) return QWidget::eventFilter(watched, event);
+  // Leaving the General page is refused before the page changes, as a tab control's "changing"
+  // notice allows, whatever way the change comes; the General page stays shown and its edit keeps
+  // the focus.
+  if (AsksToLeaveTab(watched, event) && RefuseLeavingGeneralPage()) return true;
+  // Wheel turns too small to change the tab yet are held back as well, so the strip cannot gather
+  // them into a change.
+  if (event->type() == QEvent::Wheel && GeneralPageHeld()) return true;
   return QWidget::eventFilter(watched, event);
 }
 
 void CVastrodeDlg::OnTabSelChange(int index) {
   if (refusingTabChange) return;
-  // Changes that come another way than a click are turned back after the fact.
-  if (index != 0 && currentTab == 0 && IsTabWidthEmpty(settingsPage->tabWidthText)) {
+  // A change that came without any of the events above (none that a user makes) is turned back
+  // after the fact.
+  if (index != 0 && GeneralPageHeld()) {
     refusingTabChange = true;
     tabControl->setCurrentIndex(0);
     refusingTabChange = false;

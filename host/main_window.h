@@ -61,8 +61,12 @@ class CVastrodeDlg : public QWidget {
   void PauseExampleAnimation();
   bool IsTabWidthEmpty(const std::wstring& tabWidthText) const { return tabWidthText.empty(); }
   void OnTabSelChange(int index);
-  // Refuses to leave the General page while its tab width is empty; true when refused.
+  // The General page is shown and its tab width is empty: the tab may not change.
+  bool GeneralPageHeld() const;
+  // Prompts and keeps the General page while it is held; true when refused.
   bool RefuseLeavingGeneralPage();
+  // Whether an event on the tab strip or the tab control would change the tab.
+  bool AsksToLeaveTab(QObject* watched, QEvent* event) const;
   void ShowAbout();
   void BuildTabControl();
   void LoadCaptionImages();

@@ -15,7 +15,9 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "arrays/array_database.h"
@@ -225,18 +227,33 @@ TEST_F(UiPages, TabWidthAboveSixteenIsRefusedAndTheLastValueComesBack) {
   EXPECT_NE(stored, L"17");
 }
 
-TEST_F(UiPages, EmptyTabWidthPromptsOnEnterAndRefusesToLeaveThePage) {
-  PromptRecorder recorder;
-  CVastrodeDlg window(false);
+// Shows the window as the active one and empties the tab width, the edit keeping the focus.
+QLineEdit* EmptyTheTabWidth(CVastrodeDlg& window) {
   window.show();
   window.activateWindow();
   QApplication::setActiveWindow(&window);
   Settle();
-  CSettingsDialog* page = SettingsPage(window);
-  auto* edit = static_cast<QLineEdit*>(page->Control(1003));
+  auto* edit = static_cast<QLineEdit*>(SettingsPage(window)->Control(1003));
   edit->setFocus();
   Settle();
   edit->clear();
+  return edit;
+}
+
+// A turn of the wheel over the first tab; a negative turn heads for the next tab.
+void TurnWheelOnTabStrip(CVastrodeDlg& window, int turn) {
+  QTabBar* bar = window.TabControl()->tabBar();
+  const QPointF at = bar->tabRect(0).center();
+  QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(bar, &wheel);
+}
+
+TEST_F(UiPages, EmptyTabWidthPromptsOnEnterAndRefusesToLeaveThePage) {
+  PromptRecorder recorder;
+  CVastrodeDlg window(false);
+  QLineEdit* edit = EmptyTheTabWidth(window);
+  CSettingsDialog* page = SettingsPage(window);
   EXPECT_EQ(page->tabWidthText, L"");
   QTest::keyClick(edit, Qt::Key_Return);
   Settle();
@@ -259,6 +276,69 @@ TEST_F(UiPages, EmptyTabWidthPromptsOnEnterAndRefusesToLeaveThePage) {
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(3).center());
   EXPECT_EQ(window.TabControl()->currentIndex(), 3);
   EXPECT_EQ(recorder.prompts.size(), 2u);
+}
+
+TEST_F(UiPages, EveryWayOfLeavingGeneralWithAnEmptyTabWidthPromptsOnceAndStays) {
+  struct Way {
+    const char* name;
+    std::function<void(CVastrodeDlg&, QLineEdit*)> leave;
+  };
+  auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+    return [k, modifiers](CVastrodeDlg&, QLineEdit* edit) { QTest::keyClick(edit, k, modifiers); };
+  };
+  const Way ways[] = {
+      {"Ctrl+Tab", key(Qt::Key_Tab, Qt::ControlModifier)},
+      {"Ctrl+Shift+Tab", key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier)},
+      {"click on a tab",
+       [](CVastrodeDlg& window, QLineEdit*) {
+         QTabBar* bar = window.TabControl()->tabBar();
+         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(3).center());
+       }},
+      {"wheel on the tab strip", [](CVastrodeDlg& window, QLineEdit*) { TurnWheelOnTabStrip(window, -120); }},
+  };
+  for (const Way& way : ways) {
+    CVastrodeDlg window(false);
+    QLineEdit* edit = EmptyTheTabWidth(window);
+    CSettingsDialog* page = SettingsPage(window);
+    // What the user sees while each prompt shows.
+    struct Seen {
+      int strip, tabs;
+      bool generalShown;
+    };
+    std::vector<Seen> prompts;
+    SetPromptRunner([&](const std::wstring&, const std::wstring& message, int) {
+      EXPECT_EQ(message, L"Please enter an integer between 0 and 16.");
+      prompts.push_back({window.TabControl()->tabBar()->currentIndex(), window.TabControl()->currentIndex(),
+                         page->isVisible()});
+    });
+    way.leave(window, edit);
+    Settle();
+    SetPromptRunner(nullptr);
+    ASSERT_EQ(prompts.size(), 1u) << way.name;
+    EXPECT_EQ(prompts[0].strip, 0) << way.name << ": the strip marks General while the prompt shows";
+    EXPECT_EQ(prompts[0].tabs, 0) << way.name;
+    EXPECT_TRUE(prompts[0].generalShown) << way.name;
+    EXPECT_EQ(window.TabControl()->currentIndex(), 0) << way.name;
+    EXPECT_EQ(window.TabControl()->tabBar()->currentIndex(), 0) << way.name;
+    EXPECT_TRUE(page->isVisible()) << way.name;
+    EXPECT_TRUE(edit->hasFocus()) << way.name;
+  }
+}
+
+TEST_F(UiPages, KeyboardAndWheelChangeTabsWhenTheTabWidthIsSet) {
+  PromptRecorder recorder;
+  CVastrodeDlg window(false);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  Settle();
+  auto* edit = static_cast<QLineEdit*>(SettingsPage(window)->Control(1003));
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(window.TabControl()->currentIndex(), 1);
+  window.TabControl()->setCurrentIndex(0);
+  TurnWheelOnTabStrip(window, -120);
+  EXPECT_EQ(window.TabControl()->currentIndex(), 1);
+  EXPECT_TRUE(recorder.prompts.empty());
 }
 
 TEST_F(UiPages, AutostartBoxWritesAndRemovesTheEntry) {
