@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
@@ -21,6 +20,7 @@
 #include "ui/desktop_notice.h"
 #include "ui/popups.h"
 #include "ui/tab_titles.h"
+#include "ui/window_place.h"
 
 namespace {
 
@@ -82,8 +82,8 @@ CVastrodeDlg::CVastrodeDlg(bool background, const std::filesystem::path& dataHom
     parkedOffScreen = true;
     parkedWidth = width();
     parkedHeight = height();
-  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
+  } else {
+    CentreWindow(this, nullptr);
   }
   setWindowTitle(QStringLiteral("Vastrode-TKRB"));
 }
@@ -224,9 +224,7 @@ void CVastrodeDlg::ShowAbout() {
 void CVastrodeDlg::ShowFromTray() {
   if (parkedOffScreen) {
     resize(parkedWidth, parkedHeight);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreWindow(this, nullptr);
     parkedOffScreen = false;
   }
   show();
@@ -244,8 +242,7 @@ void CVastrodeDlg::OnSysCommand(SysCommand command) {
       showMinimized();
       return;
     case SysCommand::kRestore:
-      examplePage->ResumeAnimation();
-      loop.ArmTimer(vx::ID_TIMER_REDRAW, kRedrawAfterRestoreMs);
+      ResumeExampleAnimation();
       showNormal();
       raise();
       activateWindow();
@@ -254,6 +251,11 @@ void CVastrodeDlg::OnSysCommand(SysCommand command) {
 }
 
 void CVastrodeDlg::PauseExampleAnimation() { examplePage->PauseAnimation(); }
+
+void CVastrodeDlg::ResumeExampleAnimation() {
+  examplePage->ResumeAnimation();
+  loop.ArmTimer(vx::ID_TIMER_REDRAW, kRedrawAfterRestoreMs);
+}
 
 void CVastrodeDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -371,6 +373,14 @@ void CVastrodeDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CVastrodeDlg::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && isMinimized()) PauseExampleAnimation();
+  if (event->type() == QEvent::WindowStateChange) {
+    if (isMinimized()) {
+      PauseExampleAnimation();
+    } else if (isVisible()) {
+      // Back from minimised by the window manager (taskbar, Alt+Tab, a pager), which goes round
+      // our own restore: resume and redraw as it does.
+      ResumeExampleAnimation();
+    }
+  }
   QWidget::changeEvent(event);
 }

@@ -59,6 +59,8 @@ class CVastrodeDlg : public QWidget {
   enum class SysCommand { kClose, kMinimize, kRestore };
   void OnSysCommand(SysCommand command);
   void PauseExampleAnimation();
+  // Plays the Examples animation again and redraws the window shortly after.
+  void ResumeExampleAnimation();
   bool IsTabWidthEmpty(const std::wstring& tabWidthText) const { return tabWidthText.empty(); }
   void OnTabSelChange(int index);
   // The General page is shown and its tab width is empty: the tab may not change.

@@ -8,6 +8,7 @@
 
 #include "ui/custom_controls.h"
 #include "ui/dialog_units.h"
+#include "ui/window_place.h"
 
 namespace {
 
@@ -198,6 +199,9 @@ void CTempArrayExampleDialog::Prepare() {
 
 void CTempArrayExampleDialog::Open() {
   Prepare();
+  // Placed afresh for every opening: the toolkit centres a dialog over its window only the first
+  // time, and a window manager may leave a reopened one where it pleases.
+  CentreWindow(this, parentWidget());
   exec();
 }
 
