@@ -90,6 +90,7 @@ class CSettingsDialog : public CPageShell {
   void OnTabWidthKillFocus();
   // Paints the background picture, the diagram and the box's label into the page's bitmap.
   void RenderBackground();
+  const QImage& BackgroundBitmap() const { return backgroundBitmap; }
   int labelWidth = 0;
 
  protected:

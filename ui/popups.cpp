@@ -134,8 +134,12 @@ CAboutDlg::CAboutDlg(QWidget* parent, int height) : CCustomBaseDialog(parent, he
   captionTitle = QStringLiteral("About Vastrode");
   auto* icon = new QLabel(this);
   icon->setGeometry(DialogRect(14, 36, 20, 20));
-  icon->setPixmap(QPixmap(QStringLiteral(":/images/icon.png")).scaled(icon->size(), Qt::KeepAspectRatio,
-                                                                       Qt::SmoothTransformation));
+  // Scaled to the screen's pixels, not to the logical size and then blown up by display scaling.
+  const qreal ratio = icon->devicePixelRatioF();
+  QPixmap picture = QPixmap(QStringLiteral(":/images/icon.png"))
+                        .scaled(icon->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  picture.setDevicePixelRatio(ratio);
+  icon->setPixmap(picture);
   auto* version = new QLabel(QStringLiteral("Vastrode, Version 1.1.3"), this);
   version->setObjectName(QStringLiteral("versionLine"));
   version->setGeometry(DialogRect(44, 44, 114, 8).adjusted(0, -2, 40, 2));

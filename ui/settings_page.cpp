@@ -165,8 +165,12 @@ bool CSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void CSettingsDialog::RenderBackground() {
   const int W = width(), H = height();
-  if (backgroundBitmap.isNull()) {
-    backgroundBitmap = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
+  // Painted at the screen's pixel density (display scaling), or it would be drawn at 1x and blown
+  // up, blurred.
+  const qreal ratio = devicePixelRatioF();
+  if (backgroundBitmap.isNull() || backgroundBitmap.devicePixelRatio() != ratio) {
+    backgroundBitmap = QImage(QSize(W, H) * ratio, QImage::Format_ARGB32_Premultiplied);
+    backgroundBitmap.setDevicePixelRatio(ratio);
     backgroundBitmap.fill(pageColour);
   }
   QPainter painter(&backgroundBitmap);
@@ -198,6 +202,8 @@ void CSettingsDialog::RenderBackground() {
 }
 
 void CSettingsDialog::paintEvent(QPaintEvent*) {
+  // A move to a screen of another density paints the art afresh for it.
+  if (!backgroundBitmap.isNull() && backgroundBitmap.devicePixelRatio() != devicePixelRatioF()) RenderBackground();
   QPainter painter(this);
   if (backgroundBitmap.isNull()) {
     painter.fillRect(rect(), pageColour);

@@ -7,12 +7,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "host/main_window.h"
+#include "ui/dialog_units.h"
+#include "ui/pages.h"
+#include "ui/popups.h"
+#include "ui/window_place.h"
 
 namespace {
 
@@ -44,7 +50,10 @@ TEST(HostWindow, CaptionAndTabStripAreDrawnAndShot) {
 
   QImage shot = window.grab().toImage();
   ASSERT_TRUE(QDir().mkpath(screenshotFolder));
-  const QString path = QDir(screenshotFolder).filePath("main-window.png");
+  // One shot for each display scale the test runs at.
+  const QString name = shot.devicePixelRatio() == 1 ? QStringLiteral("main-window.png")
+                                                    : QStringLiteral("main-window-%1x.png").arg(shot.devicePixelRatio());
+  const QString path = QDir(screenshotFolder).filePath(name);
   ASSERT_TRUE(shot.save(path)) << path.toStdString();
   std::printf("screenshot: %s\n", qPrintable(path));
   const qreal ratio = shot.devicePixelRatio();
@@ -53,6 +62,59 @@ TEST(HostWindow, CaptionAndTabStripAreDrawnAndShot) {
   EXPECT_EQ(pixel(window.width() - 3, window.height() - 3), QColor(58, 70, 100)) << "margin";
   const vx::Rect close = window.Caption().CloseButton();
   EXPECT_NE(pixel((close.left + close.right) / 2, 15), QColor(58, 70, 100)) << "close glyph";
+}
+
+TEST(HostWindow, PaintedArtHasThePixelsOfTheScreen) {
+  CVastrodeDlg window(false);
+  window.show();
+  Settle();
+  const qreal ratio = window.devicePixelRatioF();
+  auto* general = static_cast<CSettingsDialog*>(window.TabControl()->widget(0));
+  const QImage& art = general->BackgroundBitmap();
+  EXPECT_EQ(art.devicePixelRatio(), ratio);
+  // Made once at the page's first size, 690 x 379 dialog units.
+  EXPECT_EQ(art.size(), QSize(DialogUnitsToPixelsX(690), DialogUnitsToPixelsY(379)) * ratio);
+
+  CAboutDlg about(&window, window.captionHeight);
+  const QLabel* icon = about.findChildren<QLabel*>().value(0);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->pixmap().devicePixelRatio(), ratio);
+}
+
+TEST(HostWindow, WindowIsPlacedWithinTheScreensAvailableArea) {
+  CVastrodeDlg window(false);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect placed = window.geometry();
+  EXPECT_GE(placed.left(), area.left());
+  EXPECT_GE(placed.top(), area.top());
+  if (placed.width() <= area.width()) {
+    EXPECT_LE(placed.right(), area.right());
+  }
+  if (placed.height() <= area.height()) {
+    EXPECT_LE(placed.bottom(), area.bottom());
+  }
+}
+
+TEST(HostWindow, PlacementCentresAndKeepsWithinTheArea) {
+  struct Case {
+    const char* what;
+    QRect over;
+    QSize size;
+    QRect area;
+    QPoint expected;
+  };
+  const QRect screen(0, 0, 1280, 900), belowPanel(0, 32, 1280, 868);
+  const Case cases[] = {
+      {"fits: centred", screen, QSize(1044, 705), screen, QPoint(118, 97)},
+      {"wider than the area: at its left edge", QRect(0, 0, 1024, 720), QSize(1044, 705), QRect(0, 0, 1024, 720),
+       QPoint(0, 7)},
+      {"taller than the area: at its top edge", screen, QSize(400, 1000), belowPanel, QPoint(440, 32)},
+      {"over a window near the right edge: pulled back in", QRect(1000, 300, 200, 100), QSize(680, 478), screen,
+       QPoint(600, 111)},
+      {"over a window under the panel: below it", QRect(100, 0, 400, 40), QSize(200, 200), belowPanel,
+       QPoint(200, 32)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlaceCentred(c.over, c.size, c.area), c.expected) << c.what;
 }
 
 TEST(HostWindow, TrayMenuListsTutorialWebsiteAboutExit) {
