@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# End-to-end cases of the real program on a real X11 clipboard, with xclip and xsel as the other
-# programs. Run inside xvfb-run: e2e.sh <case> <path of the program>. Exit 77 means skipped.
+# End-to-end cases of the real program on a real X11 clipboard and desktop: openbox as the window
+# manager, trayer as the tray where the tray is used, xclip and xsel as the other programs on the
+# clipboard, xdotool and wmctrl as the user. Run inside xvfb-run: e2e.sh <case> <path of the
+# program>. Exit 77 means skipped. Waits are retries against a deadline, never fixed sleeps, so
+# that a loaded machine is slower but not flaky.
 set -uo pipefail
 case_name=$1
 program=$2
@@ -29,6 +32,19 @@ skip() {
   exit 77
 }
 
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+# Runs the command every 50 ms until it succeeds; fails with the message once the limit (seconds)
+# has passed.
+wait_until() {
+  local limit=$1 what=$2
+  shift 2
+  local deadline=$(($(now_ms) + limit * 1000))
+  until "$@"; do
+    [ "$(now_ms)" -ge $deadline ] && fail "$what (waited $limit s)"
+    sleep 0.05
+  done
+}
+
 copy() { printf '%s' "$1" | xclip -selection clipboard -i; }
 copy_with_xsel() { printf '%s' "$1" | xsel --clipboard --input; }
 # The clipboard exactly, trailing line feeds included (hence the guard character).
@@ -53,6 +69,86 @@ expect_clip() {
 # Gives the program time to take a plain copy in before the next one.
 settle() { sleep 0.3; }
 
+window_manager_runs() { wmctrl -m 2>/dev/null | grep -q '^Name: Openbox'; }
+# Every case runs under a window manager, as on a desktop. On a loaded machine openbox can be slow
+# to take the screen, or give up while the X server is still settling: it is started again then.
+start_window_manager() {
+  command -v openbox >/dev/null || skip "openbox is not installed"
+  local deadline=$((SECONDS + 30)) wm_pid=
+  until window_manager_runs; do
+    if [ -z "$wm_pid" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+      openbox --sm-disable >/dev/null 2>&1 &
+      wm_pid=$!
+      pids+=("$wm_pid")
+    fi
+    [ $SECONDS -ge $deadline ] && fail "openbox did not start"
+    sleep 0.05
+  done
+}
+# The tray exists once its panel window does; trayer too is started again when it gives up. Like a
+# desktop's panel, it keeps its band at the top of the screen free of windows.
+start_tray() {
+  command -v trayer >/dev/null || skip "trayer is not installed"
+  local deadline=$((SECONDS + 30)) tray_pid=
+  until xwininfo -name panel >/dev/null 2>&1; do
+    if [ -z "$tray_pid" ] || ! kill -0 "$tray_pid" 2>/dev/null; then
+      trayer --edge top --align right --widthtype pixel --width 200 --height 32 --SetPartialStrut true \
+        >/dev/null 2>&1 &
+      tray_pid=$!
+      pids+=("$tray_pid")
+    fi
+    [ $SECONDS -ge $deadline ] && fail "trayer did not start"
+    sleep 0.05
+  done
+}
+tray_has_icon() { xwininfo -tree -name panel 2>/dev/null | grep -q '"vastrode": ("vastrode"'; }
+# The centre of our icon in the tray, as "x y" on the screen.
+tray_icon_centre() {
+  local line
+  line=$(xwininfo -tree -name panel 2>/dev/null | grep -m1 '"vastrode": ("vastrode"') || return 1
+  [[ $line =~ ([0-9]+)x([0-9]+)[-+][0-9]+[-+][0-9]+\ +\+(-?[0-9]+)\+(-?[0-9]+) ]] || return 1
+  echo $((BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) $((BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
+}
+# "x y width height" of a window on the screen.
+window_geometry() {
+  xwininfo -id "$1" 2>/dev/null |
+    awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2}
+         END{if (w == "") exit 1; print x, y, w, h}'
+}
+# Our shown windows other than the main window, one id a line: popup menus and dialogs. The tray
+# icon is left out, menus are override-redirect, dialogs are managed.
+our_other_windows() {
+  local kind=$1 main tray w
+  main=$(main_window)
+  tray=$(xwininfo -tree -name panel 2>/dev/null)
+  for w in $(xdotool search --onlyvisible --class vastrode 2>/dev/null); do
+    [ "$w" = "$main" ] && continue
+    grep -q "^ *$(printf '0x%x' "$w") " <<<"$tray" && continue
+    if xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+      [ "$kind" = menu ] && echo "$w"
+    else
+      [ "$kind" = dialog ] && echo "$w"
+    fi
+  done
+}
+dialog_shown() { [ -n "$(our_other_windows dialog)" ]; }
+no_dialog_shown() { [ -z "$(our_other_windows dialog)" ]; }
+# Right-clicks our tray icon until its menu opens, then clicks the menu's last item, "Exit".
+choose_exit_on_tray_menu() {
+  local deadline=$((SECONDS + 20)) centre opened menu= x y w h
+  wait_until 10 "the tray icon did not dock in the tray" tray_has_icon
+  until [ -n "$menu" ]; do
+    [ $SECONDS -ge $deadline ] && fail "the tray menu did not open"
+    centre=$(tray_icon_centre) && xdotool mousemove $centre click 3
+    opened=$(($(now_ms) + 2000))
+    until menu=$(our_other_windows menu | head -1); [ -n "$menu" ] || [ "$(now_ms)" -ge $opened ]; do
+      sleep 0.05
+    done
+  done
+  read -r x y w h < <(window_geometry "$menu") || fail "the tray menu went away"
+  xdotool mousemove $((x + w / 2)) $((y + h * 7 / 8)) click 1
+}
+
 start_program() {
   "$program" "$@" >>"$work/log" 2>&1 &
   pids+=($!)
@@ -73,16 +169,46 @@ wait_until_ready() {
   done
   fail "the program did not answer a copied command"
 }
+main_window() { xdotool search --name '^Vastrode-TKRB$' 2>/dev/null | head -1; }
 window_viewable() { xwininfo -name "Vastrode-TKRB" 2>/dev/null | grep -q "IsViewable"; }
+window_minimised() { xprop -id "$(main_window)" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+# Starts the program with its window and waits until it answers and the window shows.
+start_with_window() {
+  start_program "$@"
+  wait_until_ready
+  wait_until 10 "a plain start shows no window" window_viewable
+}
 wait_for_exit() {
-  local pid=$1 limit=$2 deadline=$((SECONDS + $2))
+  local pid=$1 limit=$2 deadline=$(($(now_ms) + $2 * 1000))
   while kill -0 "$pid" 2>/dev/null; do
-    [ $SECONDS -ge $deadline ] && fail "the program did not end within $limit s"
+    [ "$(now_ms)" -ge $deadline ] && fail "the program did not end within $limit s"
     sleep 0.05
   done
   wait "$pid"
 }
+# A fingerprint of what the main window shows.
+window_shot() { xwd -silent -id "$(main_window)" 2>/dev/null | md5sum; }
+# True when the window's picture changes on its own: two equal shots a moment apart first (so the
+# window is drawn and still), then another one within 5 s, longer than the longest frame shows.
+window_animates() {
+  local first deadline
+  first=$(window_shot)
+  sleep 0.3
+  [ "$(window_shot)" = "$first" ] || return 1
+  deadline=$(($(now_ms) + 5000))
+  while [ "$(now_ms)" -lt $deadline ]; do
+    [ "$(window_shot)" != "$first" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Clicks at a point given in the main window's own pixels.
+click_in_window() { xdotool mousemove --window "$(main_window)" "$1" "$2" click 1; }
+# The main window's measures at scale 1: tab i is centred at (53 + 89 i, 56); a page's top-left
+# corner is at (9, 80).
+click_tab() { click_in_window $((53 + 89 * $1)) 56; }
 
+start_window_manager
 case $case_name in
   command_result)
     start_program /background
@@ -145,30 +271,24 @@ case $case_name in
     expect_clip "unknown command: nosuch"
     ;;
   tray_icon_docks)
-    command -v trayer >/dev/null || skip "trayer is not installed"
-    # The tray exists once its panel window does. On a loaded machine trayer can be slow to map its
-    # panel, or give up while the X server is still settling: it is started again then.
-    deadline=$((SECONDS + 30))
-    tray_pid=
-    until xwininfo -name panel >/dev/null 2>&1; do
-      if [ -z "$tray_pid" ] || ! kill -0 "$tray_pid" 2>/dev/null; then
-        trayer --edge top --align right --widthtype pixel --width 200 --height 32 >/dev/null 2>&1 &
-        tray_pid=$!
-        pids+=("$tray_pid")
-      fi
-      [ $SECONDS -ge $deadline ] && fail "trayer did not start"
-      sleep 0.05
-    done
+    start_tray
     start_program /background
     wait_until_ready
-    deadline=$((SECONDS + 10))
-    until xwininfo -tree -name panel 2>/dev/null | grep -q '"vastrode": ("vastrode"'; do
-      [ $SECONDS -ge $deadline ] && fail "the tray icon did not dock in the tray"
-      sleep 0.05
-    done
+    wait_until 10 "the tray icon did not dock in the tray" tray_has_icon
     kill -TERM "$program_pid"
     wait_for_exit "$program_pid" 15 || fail "the program ended with status $? on SIGTERM"
-    xwininfo -tree -name panel 2>/dev/null | grep -q '"vastrode"' && fail "the tray icon stayed after the end"
+    tray_has_icon && fail "the tray icon stayed after the end"
+    ;;
+  tray_exit_with_window_shown)
+    # Exit ends the program whatever windows are open; it once only hid the window, now and then.
+    start_tray
+    for round in 1 2 3; do
+      copy "round $round"
+      start_with_window
+      choose_exit_on_tray_menu
+      wait_for_exit "$program_pid" 5 || fail "round $round: the program ended with status $? on Exit"
+      tray_has_icon && fail "round $round: the tray icon stayed after Exit"
+    done
     ;;
   two_starts_at_once)
     start_program /background
@@ -185,12 +305,67 @@ case $case_name in
     kill -0 "$program_pid" 2>/dev/null || fail "neither copy runs"
     wait_until_ready
     ;;
-  window_shows_and_term_exits)
-    start_program
-    wait_until_ready
-    window_viewable || fail "a plain start shows no window"
-    kill -TERM "$program_pid"
-    wait_for_exit "$program_pid" 15 || fail "the program ended with status $? on SIGTERM"
+  stop_signals_with_window_shown)
+    for signal in TERM INT HUP; do
+      copy "before SIG$signal"
+      start_with_window
+      kill -$signal "$program_pid"
+      wait_for_exit "$program_pid" 5 || fail "the program ended with status $? on SIG$signal"
+    done
+    ;;
+  restore_resumes_animation)
+    start_with_window
+    click_tab 3
+    # The pointer leaves the window, so that nothing but the animation changes its picture.
+    xdotool mousemove 0 0
+    wait_until 15 "the Examples animation does not play" window_animates
+    # Minimised by the window manager or by the caption's own button; brought back the ways a
+    # window manager does (a taskbar or pager asks it to activate the window).
+    for way in "wm wmctrl" "caption xdotool"; do
+      read -r minimise restore <<<"$way"
+      if [ "$minimise" = wm ]; then
+        xdotool windowminimize "$(main_window)"
+      else
+        click_in_window 975 15
+        xdotool mousemove 0 0
+      fi
+      wait_until 10 "the window was not minimised ($way)" window_minimised
+      if [ "$restore" = wmctrl ]; then
+        wmctrl -i -a "$(main_window)"
+      else
+        xdotool windowactivate "$(main_window)"
+      fi
+      wait_until 10 "the window did not come back ($way)" window_viewable
+      wait_until 15 "the Examples animation stayed frozen after the restore ($way)" window_animates
+    done
+    ;;
+  example_popups_open_over_the_window)
+    start_with_window
+    click_tab 8
+    read -r mx my mw mh < <(window_geometry "$(main_window)") || fail "no main window"
+    # The buttons tc, tlquo and tc once more: a second opening of the same popup and of another.
+    # (tfile and th<n> are at y 645 and 674.)
+    for button_y in 584 615 584; do
+      click_in_window 976 $button_y
+      wait_until 10 "the example popup did not open (button at y $button_y)" dialog_shown
+      popup=$(our_other_windows dialog | head -1)
+      read -r px py pw ph < <(window_geometry "$popup") || fail "the example popup went away"
+      dx=$((px + pw / 2 - mx - mw / 2)) dy=$((py + ph / 2 - my - mh / 2))
+      [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] ||
+        fail "the example popup (button at y $button_y) is at $px,$py (${pw}x$ph), not over the window at $mx,$my (${mw}x$mh)"
+      # Its close button, at the right end of its caption band.
+      xdotool mousemove --window "$popup" $((pw - 23)) 15 click 1
+      wait_until 10 "the example popup did not close" no_dialog_shown
+    done
+    ;;
+  scaled_window_within_the_screen)
+    # Display scaling, as on many laptops: at 1.25 the window is 1305 x 881 pixels. Wider than this
+    # screen, it keeps its left edge at the screen's, and it stays clear of the tray's band.
+    start_tray
+    QT_SCALE_FACTOR=1.25 start_with_window
+    read -r x y w h < <(window_geometry "$(main_window)") || fail "no main window"
+    [ "$w" = 1305 ] && [ "$h" = 881 ] || fail "the window is ${w}x$h at scale 1.25"
+    [ "$x" = 0 ] && [ "$y" -ge 32 ] && [ $((y + h)) -le 1024 ] || fail "the window is placed at $x,$y"
     ;;
   term_leaves_sound_database)
     start_program /background
