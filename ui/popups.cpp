@@ -42,7 +42,9 @@ CCustomBaseDialog::CCustomBaseDialog(QWidget* parent, int height, QSize sizeInDi
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       captionHeight(height),
       closeButtonWidth(int(height / 60.0 * 90)) {
-  setModal(true);
+  // Modal to the main window, as a dialog disables its owner; the tray icon and its menu stay
+  // usable, so Exit still reaches the program while a popup is open.
+  setWindowModality(Qt::WindowModal);
   setMouseTracking(true);
   setFixedSize(DialogUnitsToPixelsX(sizeInDialogUnits.width()), DialogUnitsToPixelsY(sizeInDialogUnits.height()));
   clientWidth = width();
