@@ -133,9 +133,10 @@ our_other_windows() {
 }
 dialog_shown() { [ -n "$(our_other_windows dialog)" ]; }
 no_dialog_shown() { [ -z "$(our_other_windows dialog)" ]; }
-# Right-clicks our tray icon until its menu opens, then clicks the menu's last item, "Exit".
-choose_exit_on_tray_menu() {
-  local deadline=$((SECONDS + 20)) centre opened menu= x y w h
+# Right-clicks our tray icon until its menu opens, then clicks the menu's item n of its four:
+# 1 Tutorial, 2 Vastrode Website, 3 About Vastrode..., 4 Exit.
+choose_on_tray_menu() {
+  local item=$1 deadline=$((SECONDS + 20)) centre opened menu= x y w h
   wait_until 10 "the tray icon did not dock in the tray" tray_has_icon
   until [ -n "$menu" ]; do
     [ $SECONDS -ge $deadline ] && fail "the tray menu did not open"
@@ -146,7 +147,7 @@ choose_exit_on_tray_menu() {
     done
   done
   read -r x y w h < <(window_geometry "$menu") || fail "the tray menu went away"
-  xdotool mousemove $((x + w / 2)) $((y + h * 7 / 8)) click 1
+  xdotool mousemove $((x + w / 2)) $((y + h * (2 * item - 1) / 8)) click 1
 }
 
 start_program() {
@@ -285,7 +286,12 @@ case $case_name in
     for round in 1 2 3; do
       copy "round $round"
       start_with_window
-      choose_exit_on_tray_menu
+      # The last time with the about box open too.
+      if [ $round = 3 ]; then
+        choose_on_tray_menu 3
+        wait_until 10 "the about box did not open" dialog_shown
+      fi
+      choose_on_tray_menu 4
       wait_for_exit "$program_pid" 5 || fail "round $round: the program ended with status $? on Exit"
       tray_has_icon && fail "round $round: the tray icon stayed after Exit"
     done
