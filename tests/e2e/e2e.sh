@@ -209,6 +209,40 @@ click_in_window() { xdotool mousemove --window "$(main_window)" "$1" "$2" click 
 # corner is at (9, 80).
 click_tab() { click_in_window $((53 + 89 * $1)) 56; }
 
+# Another program's hold on the database file: an exclusive transaction (no one else may read or
+# write) kept for the given seconds; returns once the lock is taken.
+database=$XDG_DATA_HOME/Vastrode/Vastrode.db
+database_locked() { ! sqlite3 -cmd '.timeout 0' "$database" 'SELECT COUNT(*) FROM sqlite_master;' >/dev/null 2>&1; }
+lock_database_for() {
+  mkdir -p "$(dirname "$database")"
+  { echo 'BEGIN EXCLUSIVE;'; echo 'SELECT 1;'; sleep "$1"; echo 'COMMIT;'; } | sqlite3 "$database" >/dev/null 2>&1 &
+  locker_pid=$!
+  pids+=("$locker_pid")
+  wait_until 10 "the database could not be locked" database_locked
+}
+stored_count() { sqlite3 -cmd '.timeout 2000' "$database" "SELECT COUNT(*) FROM VORN_ARRAY WHERE NAME='$1';" 2>/dev/null; }
+is_stored() { [ "$(stored_count "$1")" = 1 ]; }
+# Three more saved names push an array out of the program's three-entry cache.
+push_out_of_the_cache() {
+  local name
+  for name in a b c; do
+    copy "$name"$'\n'"vx.gl $name"
+    expect_clip "$name"$'\n'
+  done
+}
+# A session bus of the case's own, with a monitor that writes down every desktop notification.
+start_session_bus() {
+  command -v dbus-daemon >/dev/null && command -v dbus-monitor >/dev/null || skip "D-Bus is not installed"
+  local started
+  started=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null) || fail "no session bus"
+  export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$started")
+  pids+=("$(sed -n 2p <<<"$started")")
+  dbus-monitor --session "interface='org.freedesktop.Notifications',member='Notify'" >"$work/notices" 2>/dev/null &
+  pids+=($!)
+  wait_until 10 "the notification monitor did not start" grep -q NameAcquired "$work/notices"
+}
+told() { grep -qF "$1" "$work/notices"; }
+
 start_window_manager
 case $case_name in
   command_result)
@@ -381,12 +415,69 @@ case $case_name in
     expect_clip $'kept\nalso kept\n'
     kill -TERM "$program_pid"
     wait_for_exit "$program_pid" 15 || fail "the program ended with status $? on SIGTERM"
-    database=$XDG_DATA_HOME/Vastrode/Vastrode.db
     [ -f "$database" ] || fail "no database was made"
     check=$(sqlite3 "$database" 'PRAGMA integrity_check;') || fail "sqlite3 could not open the database"
     [ "$check" = "ok" ] || fail "integrity check: $check"
     stored=$(sqlite3 "$database" "SELECT COUNT(*) FROM VORN_ARRAY WHERE NAME='saved';")
     [ "$stored" = "1" ] || fail "the array saved before SIGTERM is not in the database ($stored)"
+    ;;
+  database_locked_at_start)
+    # Another program opened the file and holds it: the window still comes up at once, and what is
+    # saved meanwhile is kept and written once the file is free.
+    mkdir -p "$(dirname "$database")"
+    sqlite3 "$database" 'CREATE TABLE NOTES(T TEXT);' || fail "sqlite3 could not make the file"
+    lock_database_for 10
+    began=$(now_ms)
+    start_with_window
+    took=$(($(now_ms) - began))
+    [ $took -lt 5000 ] || fail "the first answer took $took ms with the file locked"
+    copy $'kept\nvx.gl x'
+    expect_clip $'kept\n'
+    push_out_of_the_cache
+    copy 'vx.p $x'
+    expect_clip "kept"
+    wait "$locker_pid"
+    wait_until 20 "the array saved while the file was locked was not written" is_stored x
+    kill -TERM "$program_pid"
+    wait_for_exit "$program_pid" 15 || fail "the program ended with status $? on SIGTERM"
+    [ "$(sqlite3 "$database" 'SELECT COUNT(*) FROM NOTES;')" = 0 ] || fail "the other program's table changed"
+    ;;
+  database_locked_while_running)
+    start_program /background
+    wait_until_ready
+    copy $'v\nvx.gl y'
+    expect_clip $'v\n'
+    wait_until 10 "the first array was not written" is_stored y
+    lock_database_for 8
+    # What is in memory answers at once; a load ends within seconds with SQLite's own words, and
+    # the program is free for the next command.
+    copy 'vx.p $y'
+    expect_clip "v" 3
+    copy 'vx.p $elsewhere'
+    expect_clip "SQLITE Exception:5SQLITE_BUSY[5]: database is locked" 8
+    copy 'vx.p 1 next'
+    expect_clip "next" 3
+    copy $'w\nvx.gl z'
+    expect_clip $'w\n' 3
+    wait "$locker_pid"
+    wait_until 20 "the array saved while the file was locked was not written" is_stored z
+    ;;
+  damaged_database_is_told)
+    start_session_bus
+    mkdir -p "$(dirname "$database")"
+    head -c 8192 /dev/zero | tr '\0' 'Z' >"$database"
+    start_program /background
+    wait_until_ready
+    copy $'lost?\nvx.gl x'
+    expect_clip $'lost?\n'
+    wait_until 10 "the failed save was not told" told "saving array x failed: SQLITE_ERROR[1]: file is not a database"
+    push_out_of_the_cache
+    copy 'vx.p $x'
+    expect_clip "lost?"
+    kill -TERM "$program_pid"
+    wait_for_exit "$program_pid" 15 || fail "the program ended with status $? on SIGTERM"
+    [ "$(tr -d Z <"$database" | wc -c)" = 0 ] && [ "$(wc -c <"$database")" = 8192 ] ||
+      fail "something was written into the damaged file"
     ;;
   *)
     fail "unknown case"
