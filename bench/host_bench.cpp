@@ -1,41 +1,93 @@
-// What the UI thread pays for one clipboard reading: the line-end translation at the edge, and the
-// routing of the largest command the host accepts (copy, repeat check, command test, line-feed
-// count). Thread starts are refused here, so only the reading is timed.
+// The stages of one large copy, each on its own: the copy of bench/clipboard_e2e.sh (100,000 lines
+// of code-like text, about 19.4 million characters, with vx.gl /get[A-Z][a-z]+\([0-9]{3}\)/ as the
+// last line). Read: the clipboard's UTF-8 (or Qt's UTF-16) into the engine's text, as it arrives.
+// Route: what the UI thread does with the text once read. Dispatch: the command on the worker.
+// Write: the result into the clipboard's UTF-8. Every stage gets fresh memory, as the resident
+// program does for each copy; the whole copy on the real clipboard is bench/clipboard_e2e.sh.
 #include <benchmark/benchmark.h>
 
-#include "standalone_processor.h"
+#include <cstdio>
+#include <memory>
+
 #include "arrays/command_processor.h"
+#include "engine/dispatch.h"
 #include "host/core/clipboard_host.h"
-#include "platform/line_ends.h"
+#include "platform/clipboard_text.h"
+#include "standalone_processor.h"
+#include "timed_dispatch.h"
 
 namespace {
 
-std::wstring LinuxText(size_t length) {
-  std::wstring text;
-  text.reserve(length);
-  while (text.size() + 40 < length) text += L"int value = compute(alpha, beta); // x\n";
+const std::string& CopiedUtf8() {
+  static const std::string text = [] {
+    static const char* const words[] = {"Value",  "Name",   "Count",  "Index",  "Offset",
+                                        "Buffer", "Handle", "Length", "Parent", "Child"};
+    std::string all;
+    all.reserve(20'000'000);
+    char hit[64], body[256];
+    for (int i = 0; i < 100'000; ++i) {
+      std::string line(size_t(4 * (i % 4 + 1)), ' ');
+      if (i % 10 == 3) {
+        std::snprintf(hit, sizeof hit, "get%s(%03d)", words[i % 10], i % 1000);
+      } else {
+        std::snprintf(hit, sizeof hit, "put%s(%d)", words[i % 10], i);
+      }
+      std::snprintf(body, sizeof body,
+                    "auto result_%06d = context->%s + compute(alpha_%d, beta_%d, \"label %d\"); // checks %d items", i,
+                    hit, i % 97, i % 89, i, i % 1000);
+      line += body;
+      while (line.size() < size_t(183 + i % 17)) line += " /*x*/";
+      all += line;
+      all += '\n';
+    }
+    return all + "vx.gl /get[A-Z][a-z]+\\([0-9]{3}\\)/";
+  }();
   return text;
 }
 
-void BM_LineEndsOnReading(benchmark::State& state) {
-  const std::wstring text = LinuxText(size_t(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(vx::ToEngineLineEnds(text));
-  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+const std::wstring& CopiedText() {
+  static const std::wstring text = [] {
+    vx::EngineTextBuilder builder(CopiedUtf8().size());
+    builder.AddUtf8(CopiedUtf8());
+    return builder.Finish();
+  }();
+  return text;
 }
-BENCHMARK(BM_LineEndsOnReading)->Arg(20'000)->Arg(20'000'000)->Unit(benchmark::kMillisecond);
 
-void BM_LineEndsOnWriting(benchmark::State& state) {
-  const std::wstring text = vx::ToEngineLineEnds(LinuxText(size_t(state.range(0))));
-  for (auto _ : state) benchmark::DoNotOptimize(vx::ToPlatformLineEnds(text));
-  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+// The owner hands a large text over in pieces of this size.
+constexpr size_t kPiece = 1 << 20;
+
+void BM_CopyReadUtf8(benchmark::State& state) {
+  const std::string& bytes = CopiedUtf8();
+  for (auto _ : state) {
+    vx::EngineTextBuilder builder(bytes.size() + bytes.size() / 8);
+    for (size_t at = 0; at < bytes.size(); at += kPiece) builder.AddUtf8(std::string_view(bytes).substr(at, kPiece));
+    std::wstring text = builder.Finish();
+    benchmark::DoNotOptimize(builder.Print());
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(BM_LineEndsOnWriting)->Arg(20'000)->Arg(20'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyReadUtf8)->Unit(benchmark::kMillisecond);
+
+void BM_CopyReadQtUtf16(benchmark::State& state) {
+  const std::wstring& text = CopiedText();
+  const std::u16string units(text.begin(), text.end());  // the text is all ASCII
+  for (auto _ : state) {
+    vx::EngineTextBuilder builder(units.size() + units.size() / 8);
+    builder.AddUtf16(units);
+    std::wstring read = builder.Finish();
+    benchmark::DoNotOptimize(read.data());
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(units.size()));
+}
+BENCHMARK(BM_CopyReadQtUtf16)->Unit(benchmark::kMillisecond);
 
 class StillClipboard : public vx::IClipboard {
  public:
   uint32_t SequenceNumber() const override { return 1; }
-  vx::ClipboardContent Read() override { return content; }
-  std::optional<std::wstring> WriteText(const std::wstring& text) override { return text; }
+  vx::ClipboardContent Read() override { return std::move(content); }
+  std::optional<vx::TextPrint> WriteText(const std::wstring& text) override { return vx::TextPrint::Of(text); }
   vx::ClipboardContent content;
 };
 
@@ -54,17 +106,49 @@ class RefusingLoop : public vx::IEventLoop {
   bool StartThread(std::function<void()>) override { return false; }
 };
 
-void BM_ReadLargestCommand(benchmark::State& state) {
+// The UI thread's share of a large copy once it has been read: the repeat and echo checks, the
+// command test, the limits, the processing notice. Thread starts are refused, so nothing runs.
+void BM_CopyRoute(benchmark::State& state) {
   static vx::test::StandaloneProcessor processor;
   StillClipboard clipboard;
   SteppingClock clock;
   RefusingLoop loop;
-  const std::wstring body = vx::ToEngineLineEnds(LinuxText(size_t(state.range(0)) - 8));
-  clipboard.content = {vx::ClipboardContent::Kind::kText, body + L"vx.p 3", {}};
   vx::CClipboardHost host(processor, clipboard, clock, loop);
-  for (auto _ : state) host.ReadClipboard();
-  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(clipboard.content.text.size()));
+  const vx::TextPrint print = vx::TextPrint::Of(CopiedText());
+  for (auto _ : state) {
+    state.PauseTiming();
+    clipboard.content = {vx::ClipboardContent::Kind::kText, CopiedText(), {}, print};
+    state.ResumeTiming();
+    host.ReadClipboard();
+  }
 }
-BENCHMARK(BM_ReadLargestCommand)->Arg(20'000)->Arg(20'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyRoute)->Unit(benchmark::kMillisecond);
+
+void BM_CopyDispatch(benchmark::State& state) {
+  const std::wstring& text = CopiedText();
+  const size_t command = text.rfind(L'\n') + 1;
+  RunTimedCommand(state, text.substr(0, command), text.substr(command));
+}
+BENCHMARK(BM_CopyDispatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The result, written as the clipboard's UTF-8 into a fresh block, as the program places it.
+void BM_ResultWrite(benchmark::State& state) {
+  static const std::wstring result = [] {
+    std::wstring copied = CopiedText(), out;
+    vx::test::StandaloneProcessor processor;
+    IsCommandLine(copied);
+    DispatchCommand(processor, copied, out);
+    processor.Store().WaitForSaves();
+    return out;
+  }();
+  for (auto _ : state) {
+    auto bytes = std::make_unique_for_overwrite<char[]>(vx::ClipboardUtf8Room(result.size()));
+    vx::TextPrint print;
+    benchmark::DoNotOptimize(vx::WriteClipboardUtf8(result, bytes.get(), print));
+    benchmark::DoNotOptimize(print);
+  }
+  state.counters["result_chars"] = double(result.size());
+}
+BENCHMARK(BM_ResultWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace

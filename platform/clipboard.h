@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/clipboard_text.h"
+
 namespace vx {
 
 struct ClipboardContent {
@@ -19,6 +21,11 @@ struct ClipboardContent {
   Kind kind = Kind::kEmpty;
   std::wstring text;
   std::vector<std::wstring> files;
+  // The text's print, when the reading made it on the way; otherwise it is made from the text.
+  std::optional<TextPrint> print = std::nullopt;
+  // Set, with the print, when the clipboard holds the program's own last write: its text is then
+  // made only if it is used after all, which an echo of the program's own write never is.
+  std::function<std::wstring()> makeText = nullptr;
 };
 
 class IClipboard {
@@ -33,10 +40,14 @@ class IClipboard {
   // One reading in the order file list, Unicode text, other text; as few clipboard requests as
   // possible, so that an owner that hangs costs one time-out, not one per format.
   virtual ClipboardContent Read() = 0;
-  // Replaces the clipboard with the text. On success returns the text that a reading of this
-  // clipboard now gives (what was placed, seen through the reading translation); on failure
-  // nothing. UI thread only.
-  virtual std::optional<std::wstring> WriteText(const std::wstring& text) = 0;
+  // Reads as Read does and hands the content to done on the UI thread. A backend whose reading can
+  // take long (a large text, an owner slow to answer) reads and converts off the UI thread and
+  // calls done later; this one calls it at once. UI thread only.
+  virtual void ReadAsync(std::function<void(ClipboardContent)> done) { done(Read()); }
+  // Replaces the clipboard with the text. On success returns the print of the text that a reading
+  // of this clipboard now gives (what was placed, seen through the reading translation); on
+  // failure nothing. UI thread only.
+  virtual std::optional<TextPrint> WriteText(const std::wstring& text) = 0;
 
  protected:
   void NotifyChanged() {

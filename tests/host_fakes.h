@@ -52,12 +52,12 @@ class FakeClipboard : public IClipboard {
     ++reads;
     return content;
   }
-  std::optional<std::wstring> WriteText(const std::wstring& text) override {
+  std::optional<TextPrint> WriteText(const std::wstring& text) override {
     if (failWrites) return std::nullopt;
     writes.push_back({text, clock.NowMs()});
     content = {ClipboardContent::Kind::kText, text, {}};
     Changed();
-    return text;
+    return TextPrint::Of(text);
   }
   // What another program does.
   void CopyText(const std::wstring& text) {

@@ -41,12 +41,29 @@ void CClipboardHost::OnTimer(int id) {
 
 void CClipboardHost::ReadClipboard() {
   if (stopping) return;
+  if (reading) {
+    readAgain = true;
+    return;
+  }
   int32_t now = clock.NowMs();
   int32_t sinceWrite = ElapsedMs(now, lastWriteClock);
   int32_t sincePrevious = ElapsedMs(now, lastUpdateClock);
   lastUpdateClock = now;
 
-  ClipboardContent content = clipboard.Read();
+  reading = true;
+  clipboard.ReadAsync([this, alive = std::weak_ptr<int>(aliveToken), sinceWrite,
+                       sincePrevious](ClipboardContent content) {
+    if (alive.expired()) return;
+    reading = false;
+    if (!stopping) Route(std::move(content), sinceWrite, sincePrevious);
+    if (readAgain) {
+      readAgain = false;
+      ReadClipboard();
+    }
+  });
+}
+
+void CClipboardHost::Route(ClipboardContent&& content, int32_t sinceWrite, int32_t sincePrevious) {
   switch (content.kind) {
     case ClipboardContent::Kind::kFiles:
       ReadFileList(content.files);
@@ -54,17 +71,18 @@ void CClipboardHost::ReadClipboard() {
     case ClipboardContent::Kind::kNone:
       return;
     case ClipboardContent::Kind::kEmpty:
-      content.text.clear();
+      content = {};
       [[fallthrough]];
     case ClipboardContent::Kind::kText:
-      ReadText(std::move(content.text), sinceWrite, sincePrevious);
+      ReadText(std::move(content), sinceWrite, sincePrevious);
       return;
   }
 }
 
-void CClipboardHost::ReadText(std::wstring&& text, int32_t sinceWrite, int32_t sincePrevious) {
-  if (text.empty()) {
-    lastSeenText.clear();
+void CClipboardHost::ReadText(ClipboardContent&& content, int32_t sinceWrite, int32_t sincePrevious) {
+  const TextPrint text = content.print ? *content.print : TextPrint::Of(content.text);
+  if (text.length == 0) {
+    lastSeenText = {};
     return;
   }
   // A program that puts the same text on the clipboard twice in quick succession is one copy.
@@ -74,13 +92,13 @@ void CClipboardHost::ReadText(std::wstring&& text, int32_t sinceWrite, int32_t s
   // result whose last line is a command must not run again by itself.
   bool ownChange = ownWriteSequence && *ownWriteSequence == lastClipboardSequence;
   if ((sinceWrite < kOwnWriteWindowMs || ownChange) && text == lastOwnText) {
-    lastOwnText.clear();
+    lastOwnText = {};
     ownWriteSequence.reset();
     return;
   }
 
-  // From here on the text is the copy that the work gets; lastSeenText keeps its own.
-  std::wstring copy = std::move(text);
+  // From here on the text is the copy that the work gets.
+  std::wstring copy = content.makeText ? content.makeText() : std::move(content.text);
   if (IsCommandLine(copy)) {
     if (commandThread) {
       PutNotice(kBusyNotice);
@@ -135,9 +153,9 @@ void CClipboardHost::PutNotice(const std::wstring& notice) {
 
 void CClipboardHost::PutTextOnClipboard(const std::wstring& text) {
   uint32_t before = clipboard.SequenceNumber();
-  std::optional<std::wstring> placed = clipboard.WriteText(text);
+  std::optional<TextPrint> placed = clipboard.WriteText(text);
   if (!placed) return;
-  lastOwnText = std::move(*placed);
+  lastOwnText = *placed;
   lastWriteClock = clock.NowMs();
   uint32_t after = clipboard.SequenceNumber();
   if (after != before) {

@@ -104,7 +104,9 @@ class CClipboardHost {
   friend int DropWorker(std::unique_ptr<WorkerJob> job);
   friend int EvictionWorker(CClipboardHost* owner);
 
-  void ReadText(std::wstring&& text, int32_t sinceWrite, int32_t sincePrevious);
+  // Routes what one reading found; the clock values are those taken when the reading began.
+  void Route(ClipboardContent&& content, int32_t sinceWrite, int32_t sincePrevious);
+  void ReadText(ClipboardContent&& content, int32_t sinceWrite, int32_t sincePrevious);
   void ReadFileList(const std::vector<std::wstring>& files);
   void StartCommand(std::wstring&& text);
   void StartCountedWorker(std::atomic<int>& count, int limit, std::wstring&& text,
@@ -122,13 +124,19 @@ class CClipboardHost {
   IEventLoop& loop;
   HostActions actions;
 
-  // Touched by the UI thread only.
-  std::wstring lastOwnText;
+  // Touched by the UI thread only. The last own and seen texts are kept as prints: a text of 20
+  // million characters is compared without a copy of it.
+  TextPrint lastOwnText;
   int32_t lastWriteClock;
   std::optional<uint32_t> ownWriteSequence;  // the change that our last write caused
   int32_t lastUpdateClock;
-  std::wstring lastSeenText;
+  TextPrint lastSeenText;
   uint32_t lastClipboardSequence = 0;
+  // One reading at a time: a change while one runs is read when it has been routed.
+  bool reading = false;
+  bool readAgain = false;
+  // A reading that ends after this host is gone finds the token expired and routes nothing.
+  std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
 
   // Shared with the workers.
   std::atomic<bool> commandThread{false};

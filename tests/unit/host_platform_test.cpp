@@ -1,18 +1,31 @@
-// The toolkit-free parts of the platform layer: line-end translation, file lists, locale names,
-// the process clock's wrap-around.
+// The toolkit-free parts of the platform layer: the clipboard's text conversions, file lists,
+// locale names, the process clock's wrap-around.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/text.h"
+#include "platform/clipboard_text.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
-#include "platform/line_ends.h"
 #include "platform/uri_list.h"
 
 namespace vx {
 namespace {
+
+std::wstring ReadUtf8(std::string_view bytes) {
+  EngineTextBuilder builder;
+  builder.AddUtf8(bytes);
+  return builder.Finish();
+}
+
+std::string WriteUtf8(std::wstring_view text, TextPrint& readBack) {
+  std::string bytes(ClipboardUtf8Room(text.size()), '\0');
+  bytes.resize(WriteClipboardUtf8(text, bytes.data(), readBack));
+  return bytes;
+}
 
 TEST(HostLineEnds, ReadingAndWritingTranslateAsTheClipboardConventionsDiffer) {
   struct Case {
@@ -20,11 +33,77 @@ TEST(HostLineEnds, ReadingAndWritingTranslateAsTheClipboardConventionsDiffer) {
   };
   for (const Case& c : {Case{L"ab\nvx.p 3", L"ab\r\nvx.p 3"}, Case{L"a\r\nb", L"a\r\nb"}, Case{L"a\rb", L"a\rb"},
                         Case{L"\n\n", L"\r\n\r\n"}, Case{L"a\r\r\nb", L"a\r\r\nb"}, Case{L"", L""}}) {
-    EXPECT_EQ(ToEngineLineEnds(c.platform), c.engine);
+    // The same text as UTF-8, as Qt's UTF-16 and as code points reads the same.
+    EXPECT_EQ(ReadUtf8(ToUtf8(c.platform)), c.engine);
+    EngineTextBuilder utf16, utf32;
+    utf16.AddUtf16(std::u16string(c.platform.begin(), c.platform.end()));
+    utf32.AddUtf32(c.platform);
+    EXPECT_EQ(utf16.Finish(), c.engine);
+    EXPECT_EQ(utf32.Finish(), c.engine);
   }
   for (const Case& c : {Case{L"ab\nab\nab", L"ab\r\nab\r\nab"}, Case{L"a\nb", L"a\nb"}, Case{L"a\rb", L"a\rb"},
                         Case{L"a\r\nb", L"a\r\r\nb"}, Case{L"\n", L"\r\n"}}) {
-    EXPECT_EQ(ToPlatformLineEnds(c.engine), c.platform);
+    TextPrint ignored;
+    EXPECT_EQ(WriteUtf8(c.engine, ignored), ToUtf8(c.platform));
+  }
+}
+
+TEST(HostClipboardText, CharactersBeyondAsciiCrossBothWaysAndBadInputBecomesReplacement) {
+  const std::wstring wide = L"\u00e9\u4e2d\U0001F600\r\nz";
+  TextPrint ignored;
+  EXPECT_EQ(ReadUtf8(WriteUtf8(wide, ignored)), wide);
+  EngineTextBuilder pair;
+  pair.AddUtf16(u"\U0001F600\xD800x");
+  EXPECT_EQ(pair.Finish(), L"\U0001F600\xFFFDx");
+  struct Case {
+    std::string bytes;
+    std::wstring text;
+  };
+  for (const Case& c : {Case{"a\x80z", L"a\xFFFDz"}, Case{"\xC0\xAF", L"\xFFFD\xFFFD"},
+                        Case{"\xED\xA0\x80", L"\xFFFD\xFFFD\xFFFD"}, Case{"\xF4\x90\x80\x80", L"\xFFFD\xFFFD\xFFFD\xFFFD"},
+                        Case{"ab\xE4\xB8", L"ab\xFFFD"}, Case{"\xE4\xB8x\xB8", L"\xFFFDx\xFFFD"}}) {
+    EXPECT_EQ(ReadUtf8(c.bytes), c.text) << c.bytes;
+  }
+  // Values that are not characters are written as U+FFFD.
+  EXPECT_EQ(WriteUtf8(std::wstring{L'a', wchar_t(0xD800), wchar_t(0x110000)}, ignored), "a\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST(HostClipboardText, PiecesSplitAnywhereReadAsTheWholeText) {
+  const std::string whole = ToUtf8(L"x\r\n\u00e9\n\u4e2d\r\U0001F600\n\nend\r");
+  const std::wstring expected = ReadUtf8(whole);
+  EngineTextBuilder reference;
+  reference.AddUtf8(whole);
+  reference.Finish();
+  for (size_t first = 0; first <= whole.size(); ++first) {
+    for (size_t second = first; second <= whole.size(); ++second) {
+      EngineTextBuilder builder;
+      builder.AddUtf8(std::string_view(whole).substr(0, first));
+      builder.AddUtf8(std::string_view(whole).substr(first, second - first));
+      builder.AddUtf8(std::string_view(whole).substr(second));
+      EXPECT_EQ(builder.Finish(), expected) << first << "," << second;
+      EXPECT_EQ(builder.Print(), reference.Print()) << first << "," << second;
+    }
+  }
+}
+
+TEST(HostClipboardText, PrintsFollowTheTextThatAReadingGives) {
+  for (const std::wstring& text : {std::wstring(L"a\nb\r\nc\r\r\nd\re"), std::wstring(L"\n"), std::wstring(L""),
+                                   std::wstring(L"\u4e2d\U0001F600\r\n"), std::wstring{L'q', wchar_t(0xDC00)}}) {
+    // What is read carries the print of its own text.
+    EngineTextBuilder builder;
+    builder.AddUtf32(text);
+    std::wstring read = builder.Finish();
+    EXPECT_EQ(builder.Print(), TextPrint::Of(read));
+    // A write knows the print of what reading it back gives, without reading it back.
+    TextPrint readBack;
+    std::string written = WriteUtf8(read, readBack);
+    EXPECT_EQ(readBack, TextPrint::Of(ReadUtf8(written)));
+  }
+  // The print tells apart texts of one length that differ in one place or in order.
+  const std::vector<std::wstring> alike = {L"abcdefgh", L"abcdefgi", L"bacdefgh", L"abcdefhg", L"ebcdafgh",
+                                           L"abcd\U00010000fgh"};
+  for (size_t i = 0; i < alike.size(); ++i) {
+    for (size_t j = i + 1; j < alike.size(); ++j) EXPECT_NE(TextPrint::Of(alike[i]), TextPrint::Of(alike[j]));
   }
 }
 

@@ -1,0 +1,173 @@
+#include "platform/clipboard_text.h"
+
+#include <cstring>
+
+namespace vx {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+uint64_t Mix(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  h *= 0xC4CEB9FE1A85EC53ull;
+  return h ^ (h >> 33);
+}
+
+bool IsScalarValue(char32_t c) { return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF); }
+
+// The range the second byte of a sequence must lie in, which rules out overlong forms, surrogates
+// and values beyond U+10FFFF; 0 for a byte that cannot start a sequence.
+struct LeadByte {
+  int length;
+  unsigned char low, high;
+};
+LeadByte Lead(unsigned char b) {
+  if (b >= 0xC2 && b <= 0xDF) return {2, 0x80, 0xBF};
+  if (b == 0xE0) return {3, 0xA0, 0xBF};
+  if (b == 0xED) return {3, 0x80, 0x9F};
+  if (b >= 0xE1 && b <= 0xEF) return {3, 0x80, 0xBF};
+  if (b == 0xF0) return {4, 0x90, 0xBF};
+  if (b >= 0xF1 && b <= 0xF3) return {4, 0x80, 0xBF};
+  if (b == 0xF4) return {4, 0x80, 0x8F};
+  return {0, 0, 0};
+}
+
+}  // namespace
+
+TextPrint TextHasher::Finish() const {
+  uint64_t h = Mix(count);
+  for (uint64_t lane : lanes) h = Mix(h ^ lane);
+  return {count, h};
+}
+
+TextPrint TextPrint::Of(std::wstring_view text) {
+  TextHasher hasher;
+  for (wchar_t c : text) hasher.Add(static_cast<char32_t>(c));
+  return hasher.Finish();
+}
+
+EngineTextBuilder::EngineTextBuilder(size_t expectedLength) { text.reserve(expectedLength); }
+
+void EngineTextBuilder::Flush() {
+  text.append(buffer, used);
+  used = 0;
+}
+
+size_t EngineTextBuilder::DecodeUtf8(const unsigned char* bytes, size_t length, bool final) {
+  size_t i = 0;
+  while (i < length) {
+    unsigned char b = bytes[i];
+    if (b < 0x80) {
+      Put(b);
+      ++i;
+      continue;
+    }
+    LeadByte lead = Lead(b);
+    if (lead.length == 0) {
+      Put(kReplacement);
+      ++i;
+      continue;
+    }
+    // Check the bytes that are there; a sequence that is sound so far but cut off by the end of
+    // this piece waits for the next one.
+    int have = 1;
+    bool sound = true;
+    for (; have < lead.length && i + have < length; ++have) {
+      unsigned char next = bytes[i + have];
+      unsigned char low = have == 1 ? lead.low : 0x80, high = have == 1 ? lead.high : 0xBF;
+      if (next < low || next > high) {
+        sound = false;
+        break;
+      }
+    }
+    if (!sound || (have < lead.length && final)) {
+      // One U+FFFD for the lead byte and the continuation bytes that were sound so far.
+      Put(kReplacement);
+      i += size_t(have);
+      continue;
+    }
+    if (have < lead.length) return i;
+    char32_t c = b & (0x7F >> lead.length);
+    for (int k = 1; k < lead.length; ++k) c = (c << 6) | (bytes[i + k] & 0x3F);
+    Put(c);
+    i += lead.length;
+  }
+  return i;
+}
+
+void EngineTextBuilder::AddUtf8(std::string_view piece) {
+  auto bytes = reinterpret_cast<const unsigned char*>(piece.data());
+  size_t length = piece.size();
+  // Complete the sequence the previous piece ended inside, one byte at a time.
+  while (carryLength > 0 && length > 0) {
+    carry[carryLength++] = *bytes++;
+    --length;
+    size_t decoded = DecodeUtf8(carry, carryLength, false);
+    std::memmove(carry, carry + decoded, carryLength - decoded);
+    carryLength -= decoded;
+  }
+  if (carryLength > 0) return;
+  size_t decoded = DecodeUtf8(bytes, length, false);
+  carryLength = length - decoded;
+  std::memcpy(carry, bytes + decoded, carryLength);
+}
+
+void EngineTextBuilder::AddUtf16(std::u16string_view units) {
+  for (size_t i = 0; i < units.size(); ++i) {
+    char32_t c = units[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = kReplacement;
+    }
+    Put(c);
+  }
+}
+
+void EngineTextBuilder::AddUtf32(std::wstring_view piece) {
+  for (wchar_t c : piece) Put(static_cast<char32_t>(c));
+}
+
+std::wstring EngineTextBuilder::Finish() {
+  DecodeUtf8(carry, carryLength, true);
+  carryLength = 0;
+  Flush();
+  return std::move(text);
+}
+
+size_t WriteClipboardUtf8(std::wstring_view text, char* out, TextPrint& readBack) {
+  auto* o = reinterpret_cast<unsigned char*>(out);
+  TextHasher reading;
+  char32_t previous = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t c = static_cast<char32_t>(text[i]);
+    if (c == U'\r' && i + 1 < text.size() && text[i + 1] == L'\n') continue;
+    if (!IsScalarValue(c)) c = kReplacement;
+    if (c < 0x80) {
+      *o++ = static_cast<unsigned char>(c);
+    } else if (c < 0x800) {
+      *o++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+      *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      *o++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+      *o++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+      *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    } else {
+      *o++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+      *o++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+      *o++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+      *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    }
+    // What a reading of the written text gives, seen through the reading's own translation.
+    if (c == U'\n' && previous != U'\r') reading.Add(U'\r');
+    reading.Add(c);
+    previous = c;
+  }
+  readBack = reading.Finish();
+  return static_cast<size_t>(o - reinterpret_cast<unsigned char*>(out));
+}
+
+}  // namespace vx

@@ -1,0 +1,91 @@
+#pragma once
+// Text crossing the clipboard edge, converted in one pass each way. The Linux clipboard carries
+// UTF-8 (Qt hands over UTF-16) with LF line ends; the engine holds code points with CR LF.
+// Reading: every LF that does not follow a CR becomes CR LF; lone CRs and CR LF pairs stay.
+// Writing: every CR LF becomes LF; lone CRs and lone LFs stay.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vx {
+
+// What the host remembers of a clipboard text instead of the text: its length and a hash of its
+// characters. A repeat, or the echo of the program's own write, is recognised without keeping a
+// copy of a text that may hold 20 million characters.
+struct TextPrint {
+  size_t length = 0;
+  uint64_t hash = 0;
+  bool operator==(const TextPrint&) const = default;
+  static TextPrint Of(std::wstring_view text);
+};
+
+// Hashes characters one at a time. Four lanes, chosen by position, keep the multiplications
+// independent of each other, so the hash keeps pace with the conversion it rides along with.
+class TextHasher {
+ public:
+  void Add(char32_t c) {
+    uint64_t& lane = lanes[count & 3];
+    lane = (lane ^ c) * kMultiplier;
+    lane ^= lane >> 29;
+    ++count;
+  }
+  TextPrint Finish() const;
+
+ private:
+  static constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
+  size_t count = 0;
+};
+
+// Builds the engine's text from clipboard data, which may arrive in pieces: line ends translated and
+// characters hashed while each character is written, once.
+class EngineTextBuilder {
+ public:
+  // expectedLength: about how many characters will come (0 when unknown); room is reserved for it.
+  explicit EngineTextBuilder(size_t expectedLength = 0);
+  // UTF-8 in pieces: a sequence may be split between two calls. Bytes that are not UTF-8 become
+  // U+FFFD: one for a stray byte, one for the start of a sequence that breaks off.
+  void AddUtf8(std::string_view bytes);
+  // A whole UTF-16 text: surrogate pairs become one character, a lone surrogate U+FFFD.
+  void AddUtf16(std::u16string_view units);
+  // Code points as they are.
+  void AddUtf32(std::wstring_view text);
+  // Ends the text; an unfinished UTF-8 sequence at its end becomes U+FFFD.
+  std::wstring Finish();
+  // The print of the finished text.
+  TextPrint Print() const { return hasher.Finish(); }
+
+ private:
+  void Put(char32_t c) {
+    if (c == U'\n' && previous != U'\r') Emit(U'\r');
+    Emit(c);
+    previous = c;
+  }
+  void Emit(char32_t c) {
+    buffer[used++] = static_cast<wchar_t>(c);
+    hasher.Add(c);
+    if (used == kBufferLength) Flush();
+  }
+  void Flush();
+  // Decodes what it can; without final, stops before a sequence that the data ends inside.
+  size_t DecodeUtf8(const unsigned char* bytes, size_t length, bool final);
+
+  static constexpr size_t kBufferLength = 4096;
+  std::wstring text;
+  TextHasher hasher;
+  char32_t previous = 0;
+  size_t used = 0;
+  wchar_t buffer[kBufferLength];
+  unsigned char carry[4];  // the start of a sequence that the previous piece ended inside
+  size_t carryLength = 0;
+};
+
+// The clipboard's form of the engine's text: UTF-8 with every CR LF written as LF. A value that is
+// not a Unicode character (a surrogate, or beyond U+10FFFF) is written as U+FFFD. out must have room
+// for ClipboardUtf8Room(text.size()) bytes; returns the number written. readBack is the print of
+// the text that reading these bytes gives.
+size_t WriteClipboardUtf8(std::wstring_view text, char* out, TextPrint& readBack);
+constexpr size_t ClipboardUtf8Room(size_t characters) { return characters * 4; }
+
+}  // namespace vx
