@@ -3,6 +3,7 @@
 #include "arrays/command_processor.h"
 #include "arrays/temp_arrays.h"
 #include "engine/dispatch.h"
+#include "platform/memory.h"
 
 namespace vx {
 
@@ -30,6 +31,9 @@ int CommandWorker(std::unique_ptr<WorkerJob> job) {
     }
   }
   job.reset();
+  // The text and what the command built from it are freed: give that memory back now, so that a
+  // resident program does not keep the peak of its largest command.
+  ReleaseFreeMemory();
   // Every command is followed by one eviction; when it cannot start, nothing is evicted this time.
   owner.StartTracked([&owner] { EvictionWorker(&owner); });
   // The processing notice and the result are at least this far apart, so a paste in between

@@ -1,0 +1,30 @@
+// The program's policy for large blocks, linked into the program (and the benchmarks that measure
+// it): a block of kLargeBlock bytes or more is mapped on its own, so that freeing it gives it back
+// to the system at once, and is backed by huge pages where the kernel has them. By default glibc
+// raises its mapping threshold as large blocks come and go, up to 32 MiB, and then keeps freed
+// blocks below that in its heaps; a resident program that now and then handles 80 MB texts would
+// keep that memory for good.
+#include <malloc.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "platform/memory.h"
+
+namespace {
+
+[[maybe_unused]] const bool kThresholdFixed = [] { return mallopt(M_MMAP_THRESHOLD, int(vx::kLargeBlock)) == 1; }();
+
+}  // namespace
+
+// The sanitizers bring their own operator new, which must see every allocation.
+#if !defined(__SANITIZE_ADDRESS__)
+void* operator new(std::size_t size) {
+  void* block = std::malloc(size == 0 ? 1 : size);
+  if (block == nullptr) throw std::bad_alloc();
+  if (size >= vx::kLargeBlock) vx::AdviseHugePages(block, size);
+  return block;
+}
+
+void* operator new[](std::size_t size) { return ::operator new(size); }
+#endif
