@@ -1,9 +1,10 @@
 // The stages of one large copy, each on its own: the copy of bench/clipboard_e2e.sh (100,000 lines
 // of code-like text, about 19.4 million characters, with vx.gl /get[A-Z][a-z]+\([0-9]{3}\)/ as the
-// last line). Read: the clipboard's UTF-8 (or Qt's UTF-16) into the engine's text, as it arrives.
-// Route: what the UI thread does with the text once read. Dispatch: the command on the worker.
-// Write: the result into the clipboard's UTF-8. Every stage gets fresh memory, as the resident
-// program does for each copy; the whole copy on the real clipboard is bench/clipboard_e2e.sh.
+// last line). Convert: the clipboard's UTF-8 (or Qt's UTF-16) into the engine's text, piece by piece
+// as it arrives. Route: what the UI thread does with the text once read. Dispatch: the command on
+// the worker. Write: the result into the clipboard's UTF-8. Every stage gets fresh memory, as the
+// resident program does for each copy. The read itself (the transfer from the clipboard's owner)
+// and the whole copy on the real clipboard are timed by bench/clipboard_e2e.sh.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -57,7 +58,7 @@ const std::wstring& CopiedText() {
 // The owner hands a large text over in pieces of this size.
 constexpr size_t kPiece = 1 << 20;
 
-void BM_CopyReadUtf8(benchmark::State& state) {
+void BM_CopyConvertUtf8(benchmark::State& state) {
   const std::string& bytes = CopiedUtf8();
   for (auto _ : state) {
     vx::EngineTextBuilder builder(bytes.size() + bytes.size() / 8);
@@ -68,9 +69,9 @@ void BM_CopyReadUtf8(benchmark::State& state) {
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(BM_CopyReadUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyConvertUtf8)->Unit(benchmark::kMillisecond);
 
-void BM_CopyReadQtUtf16(benchmark::State& state) {
+void BM_CopyConvertQtUtf16(benchmark::State& state) {
   const std::wstring& text = CopiedText();
   const std::u16string units(text.begin(), text.end());  // the text is all ASCII
   for (auto _ : state) {
@@ -81,7 +82,7 @@ void BM_CopyReadQtUtf16(benchmark::State& state) {
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(units.size()));
 }
-BENCHMARK(BM_CopyReadQtUtf16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyConvertQtUtf16)->Unit(benchmark::kMillisecond);
 
 class StillClipboard : public vx::IClipboard {
  public:
@@ -132,7 +133,7 @@ void BM_CopyDispatch(benchmark::State& state) {
 BENCHMARK(BM_CopyDispatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The result, written as the clipboard's UTF-8 into a fresh block, as the program places it.
-void BM_ResultWrite(benchmark::State& state) {
+void BM_CopyWriteResult(benchmark::State& state) {
   static const std::wstring result = [] {
     std::wstring copied = CopiedText(), out;
     vx::test::StandaloneProcessor processor;
@@ -149,6 +150,6 @@ void BM_ResultWrite(benchmark::State& state) {
   }
   state.counters["result_chars"] = double(result.size());
 }
-BENCHMARK(BM_ResultWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyWriteResult)->Unit(benchmark::kMillisecond);
 
 }  // namespace

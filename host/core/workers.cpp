@@ -31,9 +31,6 @@ int CommandWorker(std::unique_ptr<WorkerJob> job) {
     }
   }
   job.reset();
-  // The text and what the command built from it are freed: give that memory back now, so that a
-  // resident program does not keep the peak of its largest command.
-  ReleaseFreeMemory();
   // Every command is followed by one eviction; when it cannot start, nothing is evicted this time.
   owner.StartTracked([&owner] { EvictionWorker(&owner); });
   // The processing notice and the result are at least this far apart, so a paste in between
@@ -42,6 +39,10 @@ int CommandWorker(std::unique_ptr<WorkerJob> job) {
   if (elapsed < kShortestCommandMs) owner.clock.SleepMs(kShortestCommandMs - elapsed);
   if (result.size() > kMaxResultLength) result = kResultTooLargeNotice;
   owner.DeliverResult(std::move(result));
+  // The text and what the command built from it are freed: give that memory back, so that a
+  // resident program does not keep the peak of its largest command. Done after the result is on
+  // its way, which it must not hold up.
+  ReleaseFreeMemory();
   return 0;
 }
 
