@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <new>
 
 #include "platform/memory.h"
 #include "platform/qt/x11_selection_reader.h"
@@ -15,7 +16,7 @@ namespace {
 const QString kUriListFormat = QStringLiteral("text/uri-list");
 const QString kTextFormat = QStringLiteral("text/plain");
 
-ClipboardContent TextFromQt(const QString& qtText) {
+ClipboardContent TextFromQt(const QString& qtText) try {
   EngineTextBuilder builder(size_t(qtText.size()) + size_t(qtText.size()) / 8);
   builder.AddUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(qtText.utf16()), size_t(qtText.size())));
   ClipboardContent content;
@@ -23,6 +24,8 @@ ClipboardContent TextFromQt(const QString& qtText) {
   content.text = builder.Finish();
   content.print = builder.Print();
   return content;
+} catch (const std::bad_alloc&) {
+  return {};  // a text that cannot be taken in is lost, not the program
 }
 
 // Runs the work on the pool's thread and hands what it gives to then on the context's thread. The

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -162,6 +163,17 @@ Transfer Convert(xcb_connection_t* x, xcb_window_t window, xcb_atom_t selection,
 }  // namespace
 
 std::optional<ClipboardContent> X11SelectionReader::Read() {
+  // A text that cannot be taken in (memory runs out) is lost, not the program; what is left of its
+  // transfer must not meet the next reading.
+  try {
+    return ReadOnce();
+  } catch (const std::bad_alloc&) {
+    connection.reset();
+    return ClipboardContent{};
+  }
+}
+
+std::optional<ClipboardContent> X11SelectionReader::ReadOnce() {
   if (Cancelled(cancelEvent)) return std::nullopt;
   if (!connection) {
     connection = std::make_unique<Connection>();

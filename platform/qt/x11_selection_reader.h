@@ -27,6 +27,8 @@ class X11SelectionReader {
   void Cancel();
 
  private:
+  std::optional<ClipboardContent> ReadOnce();
+
   struct Connection;
   std::unique_ptr<Connection> connection;
   int cancelEvent = -1;

@@ -10,6 +10,7 @@
 #include "arrays/command_processor.h"
 #include "host/core/clipboard_host.h"
 #include "host_fakes.h"
+#include "standalone_processor.h"
 
 namespace vx::test {
 namespace {
@@ -58,7 +59,7 @@ class HostReading : public ::testing::Test {
       std::lock_guard<std::mutex> guard(lock);
       plainCopies.push_back(text);
     };
-    actions.evictLeastRecentlyUsed = [] {};
+    actions.evictLeastRecentlyUsed = [](CCommandProcessor&) {};
     host = std::make_unique<CClipboardHost>(processor, clipboard, clock, loop, std::move(actions));
     clipboard.SetChangeHandler([this] { host->OnClipboardUpdate(); });
     loop.SetTimerHandler([this](int id) { host->OnTimer(id); });
@@ -84,7 +85,7 @@ class HostReading : public ::testing::Test {
     return copies;
   }
 
-  CCommandProcessor processor;
+  StandaloneProcessor processor;
   FakeClock clock;
   DeferringClipboard clipboard;
   FakeLoop loop;
