@@ -414,11 +414,12 @@ case $case_name in
     # saved meanwhile is kept and written once the file is free.
     mkdir -p "$(dirname "$database")"
     sqlite3 "$database" 'CREATE TABLE NOTES(T TEXT);' || fail "sqlite3 could not make the file"
-    lock_database_for 10
+    lock_database_for 12
     began=$(now_ms)
     start_with_window
-    took=$(($(now_ms) - began))
-    [ $took -lt 5000 ] || fail "the first answer took $took ms with the file locked"
+    # However loaded the machine, the answer must not have waited for the other program.
+    database_locked || fail "the first answer came only after the file was free"
+    echo "first answer and window after $(($(now_ms) - began)) ms with the file locked"
     copy $'kept\nvx.gl x'
     expect_clip $'kept\n'
     push_out_of_the_cache
