@@ -1,11 +1,12 @@
 #include "arrays/history_view.h"
 
 #include "engine/convert.h"
+#include "engine/limits.h"
 #include "engine/regex.h"
 
 namespace {
 constexpr uint64_t kDefaultView = 10;
-constexpr uint64_t kHistorySize = 50;
+using vx::kHistorySize;
 }  // namespace
 
 bool IsHistoryName(const std::wstring& name) {
@@ -17,7 +18,7 @@ bool FindHistoryView(const ArrayMap& tempArrays, const std::wstring& name, Array
   // Leading zeros are allowed; more than 64 bits of digits fails the command.
   uint64_t count = name.size() == 2 ? kDefaultView : vx::Stoull(std::wstring_view(name).substr(2));
   if (count > kHistorySize) return false;
-  auto history = tempArrays.find(L"&&th");
+  auto history = tempArrays.find(vx::kHistoryName);
   if (history == tempArrays.end()) return false;
   const auto& entries = history->second->items;
   count = std::min<uint64_t>(count, entries.size());

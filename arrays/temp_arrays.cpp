@@ -5,16 +5,18 @@
 #include <atomic>
 
 #include "arrays/command_processor.h"
+#include "engine/limits.h"
 #include "engine/operation.h"
 #include "engine/regex.h"
 #include "engine/text.h"
 
 namespace {
 
-const std::wstring kHistoryName = L"&&th";
-constexpr size_t kHistorySize = 50;
-constexpr size_t kMaxHistoryChars = 20000;
-constexpr size_t kMaxHistoryLineFeeds = 99;
+using vx::kHistoryName;
+using vx::kHistorySize;
+// The history takes the copies the host counts as plain copies.
+constexpr size_t kMaxHistoryChars = vx::kPlainCopyLengthBound;
+constexpr size_t kMaxHistoryLineFeeds = vx::kMaxPlainCopyLineFeeds;
 
 enum TempArray { tl, tlo, tle, tltrim, tlquo, tlsquo, tc, tx, ts, tso, tse, kTempArrayCount };
 const std::array<const wchar_t*, kTempArrayCount> kTempArrayNames = {

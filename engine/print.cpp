@@ -4,13 +4,12 @@
 #include "engine/cmdline.h"
 #include "engine/convert.h"
 #include "engine/keyword_template.h"
+#include "engine/limits.h"
 #include "engine/usage.h"
 
 namespace {
 
-constexpr int kMaxTimes = 100000;
-constexpr uint64_t kLargestResult = 90000000;
-const std::wstring kMaxTimesError = L"error: maximum 100,000 times";
+constexpr uint64_t kLargestResult = vx::kMaxResultLength;
 
 struct PrintVariant {
   bool isPrint;  // only print has the -n option
@@ -77,7 +76,7 @@ void RunPrintVariant(const PrintVariant& variant, std::wstring& text, std::vecto
 
   // Eight characters are refused whatever their value, so the conversion below cannot overflow.
   if (countText.size() >= 8) {
-    result += vx::ErrorWithUsage(kMaxTimesError, parser);
+    result += vx::ErrorWithUsage(vx::kMaxTimesError, parser);
     return;
   }
   int64_t count = 10;
@@ -89,8 +88,8 @@ void RunPrintVariant(const PrintVariant& variant, std::wstring& text, std::vecto
       return;
     }
   }
-  if (count > kMaxTimes) {
-    result += vx::ErrorWithUsage(kMaxTimesError, parser);
+  if (count > vx::kMaxTimes) {
+    result += vx::ErrorWithUsage(vx::kMaxTimesError, parser);
     return;
   }
 

@@ -5,6 +5,7 @@
 #include "commands/lines/line_frame.h"
 #include "commands/lines/samples.h"
 #include "engine/convert.h"
+#include "engine/limits.h"
 
 // Rows name only the fields they set; the others keep their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -57,16 +58,13 @@ void RunDeleteDuplicate(std::wstring& text, std::vector<std::wstring>& tokens, C
   });
 }
 
-constexpr int kMaxTimes = 100000;
-const std::wstring kMaxTimesError = L"error: maximum 100,000 times";
-
 // The count: all digits, fewer than eight characters (leading zeros count), at most 100,000.
 // Empty when good, else the message.
 std::wstring CheckTimes(const std::wstring& value, int& nTimes) {
   if (!MatchesWhole(value, NTimesDigitsRegex())) return L"invalid nTimes:" + value;
-  if (value.size() >= 8) return kMaxTimesError;
+  if (value.size() >= 8) return vx::kMaxTimesError;
   nTimes = vx::Stoi(value);
-  return nTimes > kMaxTimes ? kMaxTimesError : std::wstring();
+  return nTimes > vx::kMaxTimes ? vx::kMaxTimesError : std::wstring();
 }
 
 void RunDuplicate(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,

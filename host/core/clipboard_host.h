@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/limits.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/event_loop.h"
@@ -28,14 +29,9 @@ inline constexpr int ID_TIMER_READ_CLIPBOARD = 4;
 inline constexpr int kReadDelayMs = 5;
 inline constexpr int32_t kRepeatWindowMs = 200;
 inline constexpr int32_t kOwnWriteWindowMs = 500;
-inline constexpr size_t kMaxCommandLength = 20'000'000;
-inline constexpr size_t kMaxCommandLineFeeds = 100'000;
-inline constexpr size_t kPlainCopyLengthBound = 20'000;  // a plain copy must be shorter
-inline constexpr size_t kMaxPlainCopyLineFeeds = 99;
 inline constexpr int kMaxTempWorkers = 15;
 inline constexpr int kMaxDropWorkers = 15;
 inline constexpr int32_t kShortestCommandMs = 70;
-inline constexpr size_t kMaxResultLength = 90'000'000;
 
 inline constexpr const wchar_t* kProcessingNotice = L"processing, please wait for a few seconds, and paste again..";
 inline constexpr const wchar_t* kBusyNotice =
@@ -43,8 +39,6 @@ inline constexpr const wchar_t* kBusyNotice =
 inline constexpr const wchar_t* kTooLargeNotice =
     L"the text is too large for Vastrode to process(more than 100,000 lines or the total length is bigger "
     L"than 20,000,000)..";
-inline constexpr const wchar_t* kResultTooLargeNotice =
-    L"the result is too large(length>90,000,000)to be display, sorry about that.";
 
 // What the workers hand to the engine and the array store. The defaults are the real ones; tests
 // put in their own to count, block or time them.
