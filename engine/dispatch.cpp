@@ -6,6 +6,7 @@
 #include "engine/cmdline.h"
 #include "engine/command.h"
 #include "engine/convert.h"
+#include "engine/output_budget.h"
 #include "engine/text.h"
 
 namespace {
@@ -13,6 +14,9 @@ namespace {
 const std::wstring kPrefix = L"vx.";
 bool IsBlank(wchar_t c) { return c == L'\r' || c == L'\n' || c == L'\t' || c == L' '; }
 constexpr const wchar_t* kUnclosedQuote = L"quote is not closed in argument.";
+
+// A fresh string, so that the memory of a large result goes with it.
+void SayResultTooLarge(std::wstring& result) { result = std::wstring(vx::kResultTooLargeNotice); }
 
 }  // namespace
 
@@ -101,6 +105,10 @@ void DispatchCommand(CCommandProcessor& processor, std::wstring& text, std::wstr
     }
     if (text.size() > 1 && text.compare(text.size() - 2, 2, L"\r\n") == 0) text.resize(text.size() - 2);
     found->second.handler(text, tokens, processor, result);
+    // However a result got past the clipboard's limit, the notice stands in for it here.
+    if (result.size() > vx::kMaxResultLength) SayResultTooLarge(result);
+  } catch (const vx::ResultTooLarge&) {
+    SayResultTooLarge(result);
   } catch (const cmdline::cmdline_error& e) {
     result = e.msg;
   } catch (const CppSQLite3Exception& e) {

@@ -53,6 +53,10 @@ class CKeyWordTemplate {
   std::wstring Render(int32_t index, const MatchContext& context) const;
   // Appends the rendering to out (avoids a temporary per item in hot loops).
   void RenderTo(std::wstring& out, int32_t index, const MatchContext& context) const;
+  // The exact length of the renderings for item indexes 0 to items - 1, computed without rendering
+  // them, for contexts that hold no regex match: literal hits, whose characters come to hitChars
+  // over all the items, or no match at all.
+  uint64_t RenderedLength(uint64_t items, MatchKind kind, uint64_t hitChars = 0) const;
 
   std::vector<KeyWordToken> tokens;
   ArrayMap arrays;

@@ -20,20 +20,28 @@ const std::array<std::pair<const wchar_t*, OperationCode>, 7> kOperationWords = 
     {L"squo", Squo},
 }};
 
+bool NeedsEscape(wchar_t c, wchar_t quote) { return c == quote || c == L'\\'; }
+
+}  // namespace
+
 // A backslash goes before every quote and every backslash, then the quotes go around it all.
 void WrapInQuotes(std::wstring& text, wchar_t quote) {
   std::wstring out;
   out.reserve(text.size() + 2 + text.size() / 8);
   out += quote;
   for (wchar_t c : text) {
-    if (c == quote || c == L'\\') out += L'\\';
+    if (NeedsEscape(c, quote)) out += L'\\';
     out += c;
   }
   out += quote;
   text.swap(out);
 }
 
-}  // namespace
+size_t QuotedLength(std::wstring_view text, wchar_t quote) {
+  size_t escapes = 0;
+  for (wchar_t c : text) escapes += NeedsEscape(c, quote);
+  return text.size() + escapes + 2;
+}
 
 bool COperation::Parse(const std::wstring& word) {
   for (const auto& [name, value] : kOperationWords) {

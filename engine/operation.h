@@ -1,7 +1,9 @@
 #pragma once
 // Text operations named by the modify commands (up, low, trim, rtrim, ltrim, quo, squo) and the
 // string helpers they share with the quote commands and the line walks.
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 enum OperationCode : int32_t { Up = 0, Low = 1, TrimOp = 2, RTrimOp = 3, LTrimOp = 4, Quo = 5, Squo = 6 };
 
@@ -18,6 +20,10 @@ class COperation {
   OperationCode code = Up;
 };
 
+// The text in the quote character, with a backslash before each quote and backslash inside it.
+void WrapInQuotes(std::wstring& text, wchar_t quote);
 void WrapInDoubleQuotes(std::wstring& text);
 void WrapInSingleQuotes(std::wstring& text);
+// The length WrapInQuotes gives the text.
+size_t QuotedLength(std::wstring_view text, wchar_t quote);
 void DropTrailingCarriageReturn(std::wstring& line);

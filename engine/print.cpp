@@ -4,12 +4,10 @@
 #include "engine/cmdline.h"
 #include "engine/convert.h"
 #include "engine/keyword_template.h"
-#include "engine/limits.h"
+#include "engine/output_budget.h"
 #include "engine/usage.h"
 
 namespace {
-
-constexpr uint64_t kLargestResult = vx::kMaxResultLength;
 
 struct PrintVariant {
   bool isPrint;  // only print has the -n option
@@ -100,21 +98,17 @@ void RunPrintVariant(const PrintVariant& variant, std::wstring& text, std::vecto
     count = static_cast<int64_t>(std::min<uint64_t>(keyWordTemplate.maxArrayLength, INT32_MAX));
   }
   bool separateLines = variant.isPrint && !parser.exist(L"withNoNewline");
+  // A long text 100,000 times is terabytes: the result is sized before anything is rendered.
+  if (count > 0) {
+    const auto items = static_cast<uint64_t>(count);
+    const uint64_t chars =
+        keyWordTemplate.RenderedLength(items, NoMatch) + (separateLines ? (items - 1) * lineEnd.size() : 0);
+    vx::ReserveExactly(result, chars);
+  }
   const MatchContext noMatch;
   for (int64_t i = 0; i < count; ++i) {
     if (separateLines && i > 0) result += lineEnd;
     keyWordTemplate.RenderTo(result, static_cast<int32_t>(i), noMatch);
-    // Renderings are mostly alike in size: growing the result once saves copying megabytes. The
-    // guess stops one item past the largest result the clipboard takes, so one long first item
-    // cannot make the reservation fail where the real result would fit.
-    if (i == 0) {
-      uint64_t item = result.size() + lineEnd.size();
-      uint64_t guess = static_cast<uint64_t>(count) * item;
-      result.reserve(static_cast<size_t>(std::min<uint64_t>(guess, kLargestResult + item)));
-    }
-    // Past the largest result the clipboard takes, the result is replaced by a notice whatever
-    // follows; rendering on (a long text 100,000 times is terabytes) would only exhaust memory.
-    if (result.size() > kLargestResult) break;
   }
 }
 

@@ -7,31 +7,6 @@
 
 namespace vx::columns {
 
-void Output::Reserve(uint64_t chars) {
-  Check(chars + held);
-  result.reserve(chars);
-}
-
-void Output::Hold(uint64_t chars) {
-  held += chars;
-  Check(result.capacity() + held);
-}
-
-void Output::Grow(uint64_t more) {
-  const uint64_t capacity = result.capacity();
-  const uint64_t want = std::max<uint64_t>(result.size() + more, capacity + capacity / 2 + 64);
-  Check(want + held);
-  result.reserve(want);
-}
-
-void Output::Check(uint64_t total) {
-  if (total <= checked) return;
-  // Asking the system after every eighth more keeps the questions few and the headroom small.
-  const uint64_t ahead = total + total / 8;
-  vx::lines::CheckOutputFits(ahead);
-  checked = ahead;
-}
-
 std::vector<std::wstring> TakeCells(std::vector<std::wstring>& cells) {
   const size_t count = cells.size();
   std::vector<std::wstring> row = std::move(cells);

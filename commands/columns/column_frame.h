@@ -21,6 +21,7 @@
 #include "commands/lines/line_frame.h"
 #include "engine/cmdline.h"
 #include "engine/line_filter.h"
+#include "engine/output_budget.h"
 #include "engine/string_type.h"
 
 class CCommandProcessor;
@@ -59,28 +60,6 @@ struct ColumnCommand {
 // The sentence every column type usage shows.
 inline const std::wstring kColumnTypeLine = L"<columnType>:  @<builtInRegex>, /<regex>/[<mode>], :<literalString>.";
 
-// The result, grown with a check that it (and the array the command builds) fits in memory, so a
-// run ends as a failed allocation before it pushes the resident program out of memory.
-class Output {
- public:
-  explicit Output(std::wstring& result) : result(result) {}
-  void Reserve(uint64_t chars);
-  void Append(std::wstring_view s) {
-    if (s.size() > result.capacity() - result.size()) Grow(s.size());
-    result.append(s);
-  }
-  // Memory the command holds besides the result, in characters.
-  void Hold(uint64_t chars);
-
- private:
-  void Grow(uint64_t more);
-  void Check(uint64_t total);
-
-  std::wstring& result;
-  uint64_t held = 0;
-  uint64_t checked = 0;
-};
-
 // Moves the cells out for an array row, leaving room for as many in the next line.
 std::vector<std::wstring> TakeCells(std::vector<std::wstring>& cells);
 
@@ -115,7 +94,9 @@ class ColumnRun {
   std::vector<ColumnFinder> finders;
   CCommandProcessor& processor;
   std::wstring& result;
-  Output out;
+  // The result, grown under the clipboard's limit; an array the command builds counts with it
+  // against memory.
+  vx::ResultBuilder out;
 
  private:
   void Resolve(std::vector<std::wstring>& specTexts);

@@ -2,6 +2,7 @@
 
 #include "engine/keyword_template.h"
 #include "engine/operation.h"
+#include "engine/output_budget.h"
 
 namespace vx::columns {
 namespace {
@@ -49,20 +50,15 @@ class PieceMaker {
   std::wstring buffer;
 };
 
-}  // namespace
-
-void RunRewrite(const ColumnCommand& command, Place place, Make make, std::wstring& text,
-                std::vector<std::wstring>& tokens, CCommandProcessor& processor, std::wstring& result) {
-  ColumnRun run(command, text, tokens, processor, result);
-  if (!run.Start()) return;
-  PieceMaker maker(make);
-  if (!maker.Prepare(run)) return;
-  run.ReserveForText(true);
-
-  Output& out = run.out;
+// One pass over the text, every part of the output going to out (a ResultBuilder or a
+// ResultLength). The maker and the finders are the pass's own: a measuring pass runs inside another.
+template <class Out>
+void RewritePass(ColumnRun& run, const std::wstring& text, Place place, PieceMaker& maker,
+                 std::vector<ColumnFinder>& finders, Out& out) {
   int32_t index = 0;
   run.Walk([&](const Line& line, bool processed) {
     const std::wstring_view view = line.view;
+    out.Read(static_cast<uint64_t>(line.begin - text.cbegin()));
     if (!processed) {
       out.Append(view);
       out.Append(lineEnd);
@@ -70,7 +66,7 @@ void RunRewrite(const ColumnCommand& command, Place place, Make make, std::wstri
     }
     if (place == Place::Column) {
       size_t copied = 0;
-      run.finders[0].ForEach(line, run.nth, [&](const Column& column) {
+      finders[0].ForEach(line, run.nth, [&](const Column& column) {
         if (column.pos == kNone) ThrowInvalidPosition();
         // A group inside a lookahead can reach into the next match: a column that starts within the
         // previous one has been written already.
@@ -82,9 +78,9 @@ void RunRewrite(const ColumnCommand& command, Place place, Make make, std::wstri
       out.Append(view.substr(copied));
     } else {
       std::optional<Range> range;
-      if (place == Place::After) range = AfterColumn(run.finders[0], line, run.nth);
-      if (place == Place::Before) range = BeforeColumn(run.finders[0], line, run.nth);
-      if (place == Place::Between) range = BetweenColumns(run.finders[0], run.nth, run.finders[1], run.mth, line);
+      if (place == Place::After) range = AfterColumn(finders[0], line, run.nth);
+      if (place == Place::Before) range = BeforeColumn(finders[0], line, run.nth);
+      if (place == Place::Between) range = BetweenColumns(finders[0], run.nth, finders[1], run.mth, line);
       if (range) {
         out.Append(view.substr(0, range->first));
         out.Append(maker.Build(view.substr(range->first, range->second - range->first), nullptr, index));
@@ -96,6 +92,25 @@ void RunRewrite(const ColumnCommand& command, Place place, Make make, std::wstri
     out.Append(lineEnd);
     ++index;
   });
+}
+
+}  // namespace
+
+void RunRewrite(const ColumnCommand& command, Place place, Make make, std::wstring& text,
+                std::vector<std::wstring>& tokens, CCommandProcessor& processor, std::wstring& result) {
+  ColumnRun run(command, text, tokens, processor, result);
+  if (!run.Start()) return;
+  PieceMaker maker(make);
+  if (!maker.Prepare(run)) return;
+  run.ReserveForText(true);
+  run.out.MeasureWith(text.size(), [&] {
+    PieceMaker measuring = maker;
+    std::vector<ColumnFinder> finders = run.finders;
+    vx::ResultLength length;
+    RewritePass(run, text, place, measuring, finders, length);
+    return length.total;
+  });
+  RewritePass(run, text, place, maker, run.finders, run.out);
 }
 
 }  // namespace vx::columns

@@ -37,8 +37,12 @@ void RunAlignLines(std::wstring& text, std::vector<std::wstring>& tokens, CComma
   ForEachLine(std::wstring_view(text).substr(0, text.find(L'\n')), [&](std::wstring_view line, long long) {
     indent = line.substr(0, std::min(line.find_first_not_of(L"\t "), line.size()));
   });
-  // A long indent times many lines can outgrow memory: Reserve checks before it allocates.
-  run.Reserve(text, CountLines(text) * indent.size());
+  // A long indent times many lines can pass the limit: the result is sized before it is built.
+  uint64_t chars = 0;
+  run.Walk(text, [&](std::wstring_view line, bool) {
+    chars += indent.size() + vx::TrimLeftView(line).size() + lineEnd.size();
+  });
+  run.ReserveExact(chars);
   run.Walk(text, [&](std::wstring_view line, bool) {
     result.append(indent).append(vx::TrimLeftView(line)).append(lineEnd);
   });

@@ -96,12 +96,12 @@ void RunDuplicate(std::wstring& text, std::vector<std::wstring>& tokens, CComman
   // The result can be 100,000 times the text: size it before building it. The filter runs once
   // per line; its answers are kept for the output pass.
   std::vector<bool> selection;
-  uint64_t extra = 0;
+  uint64_t chars = 0;
   run.Walk(text, [&](std::wstring_view line, bool selected) {
     selection.push_back(selected);
-    if (selected && nTimes > 1) extra += uint64_t(nTimes - 1) * (line.size() + lineEnd.size());
+    chars += uint64_t(selected ? nTimes : 1) * (line.size() + lineEnd.size());
   });
-  run.Reserve(text, extra);
+  run.ReserveExact(chars);
   ForEachLine(text, [&](std::wstring_view line, long long number) {
     for (int i = selection[number - 1] ? nTimes : 1; i > 0; --i) result.append(line).append(lineEnd);
   });

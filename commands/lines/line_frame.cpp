@@ -1,12 +1,8 @@
 #include "commands/lines/line_frame.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <fstream>
-#include <new>
 
+#include "engine/output_budget.h"
 #include "engine/usage.h"
 
 namespace vx::lines {
@@ -165,51 +161,13 @@ uint64_t CountLines(std::wstring_view text) {
   return text.back() == L'\n' ? breaks : breaks + 1;
 }
 
-void LineRun::Reserve(const std::wstring& text, uint64_t extra) {
+void LineRun::Reserve(const std::wstring& text) {
   // A line end may grow from "\n" to "\r\n", and the last line gains one.
-  ReserveChars(text.size() + CountLines(text) + 2 + extra);
+  ReserveChars(text.size() + CountLines(text) + 2);
 }
 
-void LineRun::ReserveChars(uint64_t chars) {
-  CheckOutputFits(chars);
-  result.reserve(chars);
-}
+void LineRun::ReserveChars(uint64_t chars) { vx::ReserveAtMost(result, chars); }
 
-namespace {
-
-std::atomic<uint64_t> testLimit{0};
-
-// Half of the memory the system can still hand out, in characters: the result is copied at least
-// once more on its way to the clipboard.
-uint64_t MemoryBasedLimit() {
-  uint64_t availableBytes = 0;
-  std::ifstream meminfo("/proc/meminfo");
-  std::string key, unit;
-  uint64_t value = 0;
-  while (meminfo >> key >> value >> unit) {
-    if (key == "MemAvailable:") {
-      availableBytes = value * 1024;
-      break;
-    }
-  }
-  if (availableBytes == 0) {
-    long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
-    if (pages > 0 && pageSize > 0) availableBytes = uint64_t(pages) * uint64_t(pageSize) / 2;
-  }
-  return availableBytes / (2 * sizeof(wchar_t));
-}
-
-}  // namespace
-
-uint64_t OutputLimit() {
-  uint64_t limit = testLimit.load();
-  return limit ? limit : MemoryBasedLimit();
-}
-
-void SetOutputLimitForTests(uint64_t chars) { testLimit.store(chars); }
-
-void CheckOutputFits(uint64_t chars) {
-  if (chars > OutputLimit()) throw std::bad_alloc();
-}
+void LineRun::ReserveExact(uint64_t chars) { vx::ReserveExactly(result, chars); }
 
 }  // namespace vx::lines

@@ -10,6 +10,10 @@
 //   run.Reserve(text);                               // the result in one allocation
 //   run.Walk(text, [&](std::wstring_view line, bool selected) { ... append to result ... });
 //
+// A command whose result can grow past its text (many times over, by a count or a template) works
+// out its exact length first and reserves it with ReserveExact, which ends the command as too large
+// when it passes the clipboard's limit, before anything is built.
+//
 // After Start(), `run.filterText` and `run.x` hold the resolved parameters (X is the command's
 // other parameter: replacement, content, operation, array name, count). `run.parser` answers
 // exist/get for the command's own options. Commands with a parameter rule of their own use
@@ -109,10 +113,13 @@ class LineRun {
   // Start, PrepareFilter and Reserve, for commands without checks of their own.
   bool Begin(const std::wstring& text);
 
-  // Reserves the result for the text plus `extra` characters, after checking that it fits.
-  void Reserve(const std::wstring& text, uint64_t extra = 0);
-  // Reserves exactly this many characters, after checking that they fit.
+  // Reserves the result for the text, its line ends made CR LF.
+  void Reserve(const std::wstring& text);
+  // Reserves room for at most this many characters, after checking that memory holds them.
   void ReserveChars(uint64_t chars);
+  // The result will be exactly this long: ends the command as too large past the clipboard's limit,
+  // else reserves it.
+  void ReserveExact(uint64_t chars);
 
   // Hands each line (one trailing CR removed) to action(line, selected), in text order.
   template <class Action>
@@ -173,13 +180,6 @@ void LineRun::Walk(std::wstring_view text, const Selection& selection, Action&& 
 
 // Number of lines the walk will see.
 uint64_t CountLines(std::wstring_view text);
-
-// Throws std::bad_alloc when `chars` characters of output cannot be held in memory: the command
-// then ends as a failed allocation does, before the resident program is pushed out of memory.
-void CheckOutputFits(uint64_t chars);
-// The largest output accepted; tests may lower it (0 restores the memory-based limit).
-uint64_t OutputLimit();
-void SetOutputLimitForTests(uint64_t chars);
 
 }  // namespace vx::lines
 

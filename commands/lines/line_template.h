@@ -16,17 +16,14 @@ class LineTemplate {
  public:
   LineTemplate(const std::wstring& content, CCommandProcessor& processor);
 
-  // An upper bound of the renderings of `items` lines whose hits hold hitChars characters in all.
-  uint64_t MaxTotalLength(uint64_t items, uint64_t hitChars) const;
-  // Checks that baseChars plus those renderings fit in memory, then reserves them in out.
-  void ReserveFor(std::wstring& out, uint64_t baseChars, uint64_t items, uint64_t hitChars) const;
+  // The exact length of the renderings of `items` lines whose hits hold hitChars characters in all.
+  uint64_t TotalLength(uint64_t items, uint64_t hitChars) const {
+    return tpl.RenderedLength(items, LiteralHit, hitChars);
+  }
   // Appends the rendering for this hit and advances the item index.
   void RenderNext(std::wstring& out, std::wstring_view hit);
 
  private:
-  uint64_t CounterLength(const KeyWordToken& token, uint64_t items) const;
-  uint64_t ArrayCellLength(const KeyWordToken& token, uint64_t items) const;
-
   CKeyWordTemplate tpl;
   MatchContext context;
   int32_t index = 0;

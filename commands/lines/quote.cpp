@@ -13,7 +13,7 @@ namespace {
 
 struct QuoteCommand {
   LineCommand row;
-  void (*wrap)(std::wstring&);
+  wchar_t quote;
   std::wstring defaultPrefix;
 };
 
@@ -34,7 +34,7 @@ LineCommand QuoteRow(const std::wstring& defaultPrefix, std::vector<Example> exa
 const QuoteCommand kQuote{
     QuoteRow(L"    str+=", {{{L"this is test1", L"this is \"test2\"", L"this is test3"}, L"vx.quo"},
                             {{L"this is test1", L"this is test2", L"he said \"hi\""}, L"vx.quo strBuf.append(    ); "}}),
-    WrapInDoubleQuotes,
+    L'"',
     L"    str+=",
 };
 
@@ -44,7 +44,7 @@ const QuoteCommand kSquote{
                                L" <tr><td class=\"tdTitle\">title2</td><td>field2</td></tr>",
                                L" <tr><td class=\"tdTitle\">title3</td><td>field3</td></tr>"},
                               L"vx.squo -d "}}),
-    WrapInSingleQuotes,
+    L'\'',
     L"    html+=",
 };
 
@@ -82,19 +82,22 @@ void RunQuoteLines(const QuoteCommand& command, std::wstring& text, std::vector<
   LineTemplate prefix(prefixText, processor), suffix(suffixText, processor);
   bool trim = run.parser.exist(L"trim");
 
-  // Prefix and suffix may copy the line many times over: size the result before building it,
-  // counting every character of a selected line as escaped. The filter's answers are kept.
+  // Prefix and suffix may copy the line many times over: size the result before building it. The
+  // filter's answers are kept.
   std::vector<bool> selection;
-  uint64_t selected = 0, wrappedChars = 0;
+  uint64_t selected = 0, quotedChars = 0, chars = 0;
   run.Walk(text, [&](std::wstring_view line, bool isSelected) {
     selection.push_back(isSelected);
-    if (!isSelected) return;
+    chars += lineEnd.size();
+    if (!isSelected) {
+      chars += line.size();
+      return;
+    }
     ++selected;
-    wrappedChars += 2 * uint64_t(line.size()) + 2;
+    quotedChars += QuotedLength(trim ? vx::TrimView(line) : line, command.quote);
   });
-  uint64_t extra = wrappedChars + prefix.MaxTotalLength(selected, wrappedChars) +
-                   suffix.MaxTotalLength(selected, wrappedChars);
-  run.Reserve(text, extra);
+  chars += quotedChars + prefix.TotalLength(selected, quotedChars) + suffix.TotalLength(selected, quotedChars);
+  run.ReserveExact(chars);
 
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
@@ -106,7 +109,7 @@ void RunQuoteLines(const QuoteCommand& command, std::wstring& text, std::vector<
       result.append(line);
     } else {
       quoted.assign(trim ? vx::TrimView(line) : line);
-      command.wrap(quoted);
+      WrapInQuotes(quoted, command.quote);
       // The suffix is rendered before the prefix, though it is written after it.
       renderedSuffix.clear();
       suffix.RenderNext(renderedSuffix, quoted);

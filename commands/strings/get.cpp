@@ -49,7 +49,7 @@ void RunGet(const StringCommand& command, std::wstring& text, std::vector<std::w
   if (!run.Start() || !run.Check(true)) return;
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
-  BoundedOutput out(result);
+  vx::ResultBuilder out(result);
   // A string of the array costs its characters and its own record.
   constexpr uint64_t kItemOverhead = sizeof(std::wstring) / sizeof(wchar_t);
   unsigned long long n = 0;
@@ -57,7 +57,7 @@ void RunGet(const StringCommand& command, std::wstring& text, std::vector<std::w
     if (!Selects(command.selection, ++n)) return;
     out.Append(hit.text);
     out.Append(lineEnd);
-    out.Charge(hit.text.size() + kItemOverhead);
+    out.Hold(hit.text.size() + kItemOverhead);
     array->items.emplace_back(hit.text);
   });
   processor.SaveArray(run.x, std::move(array));

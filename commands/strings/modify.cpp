@@ -44,9 +44,11 @@ void RunModify(const StringCommand& command, std::wstring& text, std::vector<std
   if (!run.Start() || !run.Check(false)) return;
   COperation operation;
   if (!operation.Parse(run.x)) return static_cast<void>(run.Fail(operation.errorText));
-  RewriteHits(run, text, [&](const Hit& hit, std::wstring& piece) {
-    piece.assign(hit.text);
-    operation.Apply(piece);
+  RewriteHits(run, text, [&] {
+    return [&](const Hit& hit, std::wstring& piece) {
+      piece.assign(hit.text);
+      operation.Apply(piece);
+    };
   });
 }
 

@@ -39,7 +39,7 @@ void RunSplit(std::wstring& text, std::vector<std::wstring>& tokens, CCommandPro
 
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
-  BoundedOutput out(result);
+  vx::ResultBuilder out(result);
   constexpr uint64_t kItemOverhead = sizeof(std::wstring) / sizeof(wchar_t);
   const std::wstring_view all(text);
   auto keep = [&](std::wstring_view piece, bool last) {
@@ -47,7 +47,7 @@ void RunSplit(std::wstring& text, std::vector<std::wstring>& tokens, CCommandPro
     if (removeEmpty && piece.empty()) return;
     out.Append(piece);
     if (!(last && openEnd)) out.Append(lineEnd);
-    out.Charge(piece.size() + kItemOverhead);
+    out.Hold(piece.size() + kItemOverhead);
     array->items.emplace_back(piece);
   };
   auto splitUnit = [&](size_t begin, size_t end) {

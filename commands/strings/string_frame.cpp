@@ -1,7 +1,6 @@
 #include "commands/strings/string_frame.h"
 
 #include <algorithm>
-#include <new>
 #include <stdexcept>
 
 #include "engine/regex.h"
@@ -109,34 +108,15 @@ bool StringRun::Check(bool arrayName) {
   return true;
 }
 
-BoundedOutput::BoundedOutput(std::wstring& out) : out(out), limit(vx::lines::OutputLimit()) {}
-
-void BoundedOutput::Reserve(uint64_t chars) {
-  if (chars > limit) throw std::bad_alloc();
-  out.reserve(chars);
-}
-
-void BoundedOutput::Charge(uint64_t chars) {
-  charged += chars;
-  if (charged > limit) throw std::bad_alloc();
-}
-
-void BoundedOutput::Append(std::wstring_view s) {
-  Charge(s.size());
-  const uint64_t need = out.size() + s.size();
-  // Grow by doubling as a string does, but never past what the run may hold.
-  if (need > out.capacity()) out.reserve(std::min<uint64_t>(std::max<uint64_t>(need, 2 * out.capacity()), limit));
-  out.append(s);
-}
-
 void RewriteWithTemplate(StringRun& run, const std::wstring& text, Placement placement) {
   CKeyWordTemplate tpl;
   tpl.Parse(run.x, run.processor);
-  int32_t index = 0;
-  RewriteHits(run, text, [&](const Hit& hit, std::wstring& piece) {
-    if (placement == Placement::After) piece += hit.text;
-    tpl.RenderTo(piece, index++, hit.Context());
-    if (placement == Placement::Before) piece += hit.text;
+  RewriteHits(run, text, [&] {
+    return [&, index = int32_t{0}](const Hit& hit, std::wstring& piece) mutable {
+      if (placement == Placement::After) piece += hit.text;
+      tpl.RenderTo(piece, index++, hit.Context());
+      if (placement == Placement::Before) piece += hit.text;
+    };
   });
 }
 

@@ -20,6 +20,7 @@
 #include "commands/lines/line_frame.h"
 #include "commands/strings/hit_walk.h"
 #include "engine/cmdline.h"
+#include "engine/output_budget.h"
 #include "engine/string_type.h"
 
 class CCommandProcessor;
@@ -81,29 +82,14 @@ class StringRun {
   std::vector<std::wstring>& tokens;
 };
 
-// The result and what else a run holds (array items), kept under the output limit: a run that
-// would outgrow the memory it can have ends as a failed allocation before it allocates.
-class BoundedOutput {
- public:
-  explicit BoundedOutput(std::wstring& out);
-  // Sets room for this many characters of result at once.
-  void Reserve(uint64_t chars);
-  void Append(std::wstring_view s);
-  // Counts characters held elsewhere for the run.
-  void Charge(uint64_t chars);
-
- private:
-  std::wstring& out;
-  uint64_t limit;
-  uint64_t charged = 0;
-};
-
-// Copies the text around the hits into run.result: a selected hit is replaced by what
-// produce(hit, piece) appends to piece (cleared before each call), any other hit is copied.
+// Copies the text around the hits into run.result: a selected hit is replaced by what a producer
+// appends to piece (cleared before each call), any other hit is copied. makeProduce() gives a
+// fresh producer, produce(hit, piece), for each pass over the text: a result that outgrows its text
+// is measured in a pass of its own before it is built further.
 // A hit whose group took no part, or that reaches back over what was already written, cannot be
 // cut out: the command fails as an invalid string position.
-template <class Produce>
-void RewriteHits(StringRun& run, const std::wstring& text, Produce&& produce);
+template <class MakeProduce>
+void RewriteHits(StringRun& run, const std::wstring& text, MakeProduce&& makeProduce);
 
 // Where the rendering of a replacement or content template goes for a selected hit.
 enum class Placement { Replace, After, Before };
@@ -113,16 +99,16 @@ void RewriteWithTemplate(StringRun& run, const std::wstring& text, Placement pla
 
 void ThrowInvalidPosition();
 
-template <class Produce>
-void RewriteHits(StringRun& run, const std::wstring& text, Produce&& produce) {
-  BoundedOutput out(run.result);
-  out.Reserve(text.size());
+// One pass of RewriteHits, every piece of output going to out (a ResultBuilder or ResultLength).
+template <class Out, class Produce>
+void RewritePass(const StringRun& run, const std::wstring& text, Out& out, Produce&& produce) {
   std::wstring piece;
   size_t copied = 0;
   unsigned long long n = 0;
   const std::wstring_view all(text);
   WalkHits(text, 0, text.size(), run.spec, [&](const Hit& hit) {
     if (!hit.Exists() || hit.position < copied) ThrowInvalidPosition();
+    out.Read(hit.position);
     out.Append(all.substr(copied, hit.position - copied));
     if (Selects(run.command.selection, ++n)) {
       piece.clear();
@@ -134,6 +120,18 @@ void RewriteHits(StringRun& run, const std::wstring& text, Produce&& produce) {
     copied = hit.position + hit.length;
   });
   out.Append(all.substr(copied));
+}
+
+template <class MakeProduce>
+void RewriteHits(StringRun& run, const std::wstring& text, MakeProduce&& makeProduce) {
+  vx::ResultBuilder out(run.result);
+  out.MeasureWith(text.size(), [&] {
+    vx::ResultLength length;
+    RewritePass(run, text, length, makeProduce());
+    return length.total;
+  });
+  out.Reserve(text.size());
+  RewritePass(run, text, out, makeProduce());
 }
 
 }  // namespace vx::strings

@@ -8,6 +8,7 @@
 #include "commands/lines/line_frame.h"
 #include "engine/text.h"
 #include "golden_session.h"
+#include "unit/scoped_memory_limit.h"
 
 namespace {
 
@@ -119,11 +120,6 @@ TEST(ColumnFinder, RegexSeesOnlyItsLine) {
   EXPECT_EQ(found, (std::vector<size_t>{0, 1}));
 }
 
-// Lowers the output limit for one test and restores the memory-based one afterwards.
-struct OutputLimit {
-  explicit OutputLimit(uint64_t chars) { vx::lines::SetOutputLimitForTests(chars); }
-  ~OutputLimit() { vx::lines::SetOutputLimitForTests(0); }
-};
 
 std::wstring Lines(size_t count, const std::wstring& line) {
   std::wstring text;
@@ -133,14 +129,14 @@ std::wstring Lines(size_t count, const std::wstring& line) {
 
 TEST(ColumnLimits, ReplacementsThatOutgrowMemoryFailBeforeAllocating) {
   GoldenSession session;
-  OutputLimit limit(20000);
+  vx::test::ScopedMemoryLimit memory(20000);
   EXPECT_EQ(session.Run(Lines(10, L"a,b") + L"vx.rc 0:, $0$0"), Lines(10, L"a,,b"));
   EXPECT_EQ(session.Run(Lines(1000, L"a,b,c,d") + L"vx.rc 0:, '$0$0$0$0$0$0$0$0$0$0'"), L"error: bad allocation");
 }
 
 TEST(ColumnLimits, ArraysCountTowardsTheLimit) {
   GoldenSession session;
-  OutputLimit limit(100000);
+  vx::test::ScopedMemoryLimit memory(100000);
   // Fifteen thousand one-character cells: the printed result alone fits, but every cell is a
   // string of its own in the array.
   EXPECT_EQ(session.Run(Lines(1000, L"a b c d e f g h") + L"vx.gc 0ch x"), L"error: bad allocation");

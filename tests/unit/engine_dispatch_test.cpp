@@ -9,6 +9,7 @@
 #include "engine/cmdline.h"
 #include "engine/command.h"
 #include "engine/dispatch.h"
+#include "engine/output_budget.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ struct Seen {
 };
 Seen seen;
 int throwKind = 0;
+size_t resultLength = 0;  // when not 0, the handler's result is this many characters
 
 void EchoHandler(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor&, std::wstring& result) {
   seen = {text, tokens};
@@ -29,8 +31,9 @@ void EchoHandler(std::wstring& text, std::vector<std::wstring>& tokens, CCommand
     case 4: throw 42;
     case 5: throw std::bad_alloc();
     case 6: throw CppSQLite3Exception(-3, L"odd");
+    case 7: throw vx::ResultTooLarge{};
   }
-  result = L"ran";
+  result = resultLength ? std::wstring(resultLength, L'r') : L"ran";
 }
 
 // A private command, entered only for these tests and removed afterwards.
@@ -42,6 +45,7 @@ class Dispatch : public ::testing::Test {
     entry.longName = entry.shortName = L"zzecho";
     commandTable[L"zzecho"] = entry;
     throwKind = 0;
+    resultLength = 0;
     seen = {};
   }
   void TearDown() override { commandTable.erase(L"zzecho"); }
@@ -92,11 +96,19 @@ TEST_F(Dispatch, GuardTurnsEveryFailureIntoText) {
       {4, L"unknown exception!"},
       {5, L"error: bad allocation"},
       {6, L"SQLITE Exception:-3UNKNOWN_ERROR[-3]: odd"},
+      {7, vx::kResultTooLargeNotice},
   };
   for (const auto& c : cases) {
     throwKind = c.kind;
     EXPECT_EQ(Run(L"x\r\nvx.zzecho"), c.result);
   }
+}
+
+// A result longer than the clipboard takes, however a handler came to build it, leaves the
+// dispatcher as the host's notice.
+TEST_F(Dispatch, ResultPastTheClipboardLimitBecomesTheNotice) {
+  resultLength = vx::kMaxResultLength + 1;
+  EXPECT_EQ(Run(L"vx.zzecho"), vx::kResultTooLargeNotice);
 }
 
 TEST(IsCommandLine, PlainCopiesStayUnchanged) {

@@ -1,5 +1,5 @@
-// Results that can outgrow memory end as a failed allocation before they are built; large inputs
-// keep their order and their arrays.
+// Results past the clipboard's limit end as too large, and results that would outgrow memory as a
+// failed allocation, before they are built; large inputs keep their order and their arrays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "commands/lines/line_frame.h"
 #include "golden_session.h"
+#include "unit/scoped_memory_limit.h"
 #include "engine/text.h"
 
 namespace {
@@ -19,16 +20,10 @@ std::wstring Lines(size_t count, const std::wstring& line) {
   return text;
 }
 
-// Lowers the output limit for one test and restores the memory-based one afterwards.
-struct OutputLimit {
-  explicit OutputLimit(uint64_t chars) { vx::lines::SetOutputLimitForTests(chars); }
-  ~OutputLimit() { vx::lines::SetOutputLimitForTests(0); }
-};
-
-TEST(Lines2Limits, DupeOfALongTextFailsBeforeAllocating) {
+TEST(Lines2Limits, DupeOfALongTextEndsAsTooLargeBeforeAllocating) {
   // 2,000,000 characters a hundred thousand times: 800 GB of result.
   GoldenSession session;
-  EXPECT_EQ(session.Run(Lines(100, std::wstring(20000, L'x')) + L"vx.dupe 100000"), L"error: bad allocation");
+  EXPECT_EQ(session.Run(Lines(100, std::wstring(20000, L'x')) + L"vx.dupe 100000"), vx::kResultTooLargeNotice);
 }
 
 TEST(Lines2Limits, DupeMaximumCountIsBuilt) {
@@ -40,21 +35,21 @@ TEST(Lines2Limits, DupeMaximumCountIsBuilt) {
 
 TEST(Lines2Limits, DupeCountsOnlySelectedLinesAgainstTheLimit) {
   GoldenSession session;
-  OutputLimit limit(1000);
+  vx::test::ScopedMemoryLimit memory(1000);
   std::wstring text = Lines(50, L"keep") + L"x\r\n";
   EXPECT_EQ(session.Run(text + L"vx.dupe 100 /x/"), Lines(50, L"keep") + Lines(100, L"x"));
   EXPECT_EQ(session.Run(text + L"vx.dupe 1000 /x/"), L"error: bad allocation");
 }
 
-TEST(Lines2Limits, AlignWithAHugeIndentFailsBeforeAllocating) {
+TEST(Lines2Limits, AlignWithAHugeIndentEndsAsTooLargeBeforeAllocating) {
   GoldenSession session;
   std::wstring text = std::wstring(1000000, L' ') + L"x\r\n" + Lines(99999, L"y");
-  EXPECT_EQ(session.Run(text + L"vx.align"), L"error: bad allocation");
+  EXPECT_EQ(session.Run(text + L"vx.align"), vx::kResultTooLargeNotice);
 }
 
 TEST(Lines2Limits, QuoteTemplatesThatCopyTheLineCountTowardsTheLimit) {
   GoldenSession session;
-  OutputLimit limit(1000);
+  vx::test::ScopedMemoryLimit memory(1000);
   EXPECT_EQ(session.Run(L"abc\r\nvx.quo $0$0"), L"\"abc\"\"abc\"\"abc\"\r\n");
   EXPECT_EQ(session.Run(Lines(100, L"abcdef") + L"vx.quo $0$0"), L"error: bad allocation");
 }

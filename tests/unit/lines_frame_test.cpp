@@ -7,6 +7,7 @@
 
 #include "commands/lines/line_frame.h"
 #include "engine/command.h"
+#include "engine/output_budget.h"
 #include "golden_session.h"
 
 namespace {
@@ -44,9 +45,9 @@ TEST(LineWalk, SplitsAtLineFeedsAndDropsOneCarriageReturn) {
   for (const Case& c : cases) EXPECT_EQ(Lines(c.text), c.lines) << vx::test::Escape(c.text);
 }
 
-class OutputLimit : public ::testing::Test {
+class MemoryLimit : public ::testing::Test {
  protected:
-  void TearDown() override { vx::lines::SetOutputLimitForTests(0); }
+  void TearDown() override { vx::SetMemoryLimitForTests(0); }
 };
 
 std::wstring ManyLines(int count) {
@@ -55,9 +56,9 @@ std::wstring ManyLines(int count) {
   return text;
 }
 
-TEST_F(OutputLimit, TemplateOutputBeyondMemoryFailsAsABadAllocation) {
+TEST_F(MemoryLimit, TemplateOutputBeyondMemoryFailsAsABadAllocation) {
   GoldenSession session;
-  vx::lines::SetOutputLimitForTests(10'000);
+  vx::SetMemoryLimitForTests(10'000);
   const std::wstring text = ManyLines(100);
   EXPECT_EQ(session.Run(text + L"vx.rl '" + std::wstring(200, L'x') + L"'"), L"error: bad allocation");
   EXPECT_EQ(session.Run(text + L"vx.ial '" + std::wstring(200, L'x') + L"' /line/"), L"error: bad allocation");
@@ -69,39 +70,40 @@ TEST_F(OutputLimit, TemplateOutputBeyondMemoryFailsAsABadAllocation) {
   EXPECT_EQ(session.Run(L"a\r\nvx.rl '" + std::wstring(200, L'x') + L"'"), std::wstring(200, L'x') + L"\r\n");
 }
 
-TEST_F(OutputLimit, OnlyTheSelectedLinesCount) {
+TEST_F(MemoryLimit, OnlyTheSelectedLinesCount) {
   GoldenSession session;
-  vx::lines::SetOutputLimitForTests(10'000);
+  vx::SetMemoryLimitForTests(10'000);
   const std::wstring longContent(1000, L'x');
   std::wstring result = session.Run(ManyLines(1000) + L"vx.rl '" + longContent + L"' 5-5");
   EXPECT_EQ(result.size(), 999 * 6 + longContent.size() + 2);
   EXPECT_EQ(result.substr(4 * 6, 1002), longContent + L"\r\n");
 }
 
-TEST_F(OutputLimit, CountersCountAtTheirWidestValue) {
+TEST_F(MemoryLimit, CountersCountTheirOwnDigits) {
   GoldenSession session;
-  // 1000 counters of at most four digits and 1000 line ends.
-  vx::lines::SetOutputLimitForTests(6'000);
+  // 1 to 1000: 9 of one digit, 90 of two, 900 of three, one of four; and 1000 line ends.
+  vx::SetMemoryLimitForTests(4'893);
   std::wstring result = session.Run(ManyLines(1000) + L"vx.rl '#1'");
+  EXPECT_EQ(result.size(), 4'893u);
   EXPECT_EQ(result.substr(result.size() - 11), L"999\r\n1000\r\n");
-  vx::lines::SetOutputLimitForTests(5'999);
+  vx::SetMemoryLimitForTests(4'892);
   EXPECT_EQ(session.Run(ManyLines(1000) + L"vx.rl '#1'"), L"error: bad allocation");
 }
 
-TEST_F(OutputLimit, ArrayElementsCountAtTheirOwnLength) {
+TEST_F(MemoryLimit, ArrayElementsCountAtTheirOwnLength) {
   GoldenSession session;
   std::wstring longItems;
   for (int i = 0; i < 10; ++i) longItems += std::wstring(2000, L'a' + i) + L"\r\n";
   session.Run(longItems + L"vx.gl big");
-  vx::lines::SetOutputLimitForTests(10'000);
+  vx::SetMemoryLimitForTests(10'000);
   EXPECT_EQ(session.Run(ManyLines(10) + L"vx.rl $<big>"), L"error: bad allocation");
   // An array that is not there renders as written: short.
   EXPECT_EQ(session.Run(L"q\r\nvx.rl $<none>"), L"$<none>\r\n");
 }
 
-TEST_F(OutputLimit, PlainCommandsCheckTheirOutputToo) {
+TEST_F(MemoryLimit, PlainCommandsCheckTheirOutputToo) {
   GoldenSession session;
-  vx::lines::SetOutputLimitForTests(100);
+  vx::SetMemoryLimitForTests(100);
   EXPECT_EQ(session.Run(ManyLines(50) + L"vx.trim"), L"error: bad allocation");
   EXPECT_EQ(session.Run(L"a\r\nvx.trim"), L"a\r\n");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/dispatch.h"
+#include "engine/limits.h"
 #include "engine/regex.h"
 #include "golden_session.h"
 #include "standalone_processor.h"
@@ -40,19 +41,14 @@ TEST(Print, ExampleWithUuidGivesSixLinesWithDistinctUuids) {
   EXPECT_EQ(std::unique(uuids.begin(), uuids.end()), uuids.end());
 }
 
-// The host shows a notice in place of any result past 90,000,000 characters, so print stops
-// there instead of growing a long text 100,000 times until memory runs out.
-TEST(Print, StopsOnceTheResultPassesTheClipboardLimit) {
+// A long text 100,000 times is far more than the clipboard takes: print ends with the host's notice
+// at once instead of rendering it.
+TEST(Print, PastTheClipboardLimitEndsWithTheNotice) {
   vx::test::StandaloneProcessor processor;
-  const std::wstring body(1000, L'x');
-  std::wstring text = body + L"\r\nvx.pnn 100000", result;
+  std::wstring text = std::wstring(1000, L'x') + L"\r\nvx.pnn 100000", result;
   ASSERT_TRUE(IsCommandLine(text));
   DispatchCommand(processor, text, result);
-  EXPECT_GT(result.size(), 90000000u);
-  EXPECT_LE(result.size(), 90000000u + body.size());
-  // The host shows its notice in place of such a result.
-  EXPECT_EQ(vx::test::GoldenSession().Run(body + L"\r\nvx.pnn 100000"),
-            L"the result is too large(length>90,000,000)to be display, sorry about that.");
+  EXPECT_EQ(result, vx::kResultTooLargeNotice);
 }
 
 }  // namespace

@@ -7,15 +7,12 @@
 #include "engine/command.h"
 #include "engine/text.h"
 #include "golden_session.h"
+#include "unit/scoped_memory_limit.h"
 
 namespace {
 
 using vx::test::GoldenSession;
 
-struct OutputLimit {
-  explicit OutputLimit(uint64_t chars) { vx::lines::SetOutputLimitForTests(chars); }
-  ~OutputLimit() { vx::lines::SetOutputLimitForTests(0); }
-};
 
 TEST(StringsWholeWord, WordCharactersOfEveryScriptGlue) {
   struct Case {
@@ -74,7 +71,7 @@ TEST(StringsUsage, EachNameKeepsTheBodyOfItsLastRun) {
 
 TEST(StringsLimits, ResultsThatOutgrowTheLimitFailBeforeAllocating) {
   GoldenSession session;
-  OutputLimit limit(1000);
+  vx::test::ScopedMemoryLimit memory(1000);
   const std::wstring small(100, L'a'), large(2000, L'a');
   EXPECT_EQ(session.Run(small + L"\r\nvx.rs :a bb").size(), 200u);
   // The text itself is more than the result may hold.
