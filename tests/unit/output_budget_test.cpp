@@ -1,0 +1,165 @@
+// The one limit on a result: the longest text the clipboard takes. A command whose result would
+// pass it ends with the host's notice instead; one that comes to exactly the limit is built whole.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "engine/dispatch.h"
+#include "engine/keyword_template.h"
+#include "engine/limits.h"
+#include "engine/text.h"
+#include "golden_session.h"
+#include "standalone_processor.h"
+#include "unit/arrays_fixture.h"
+
+namespace {
+
+using vx::test::StandaloneProcessor;
+
+static_assert(vx::kMaxResultLength == 90'000'000, "the clipboard takes 90,000,000 characters");
+
+std::wstring Lines(size_t count, const std::wstring& line) {
+  std::wstring text;
+  for (size_t i = 0; i < count; ++i) text += line + lineEnd;
+  return text;
+}
+
+std::wstring Quoted(size_t length, wchar_t c) { return L"'" + std::wstring(length, c) + L"'"; }
+
+// The engine's own result, as the command worker gets it before the host sees it.
+std::wstring Dispatch(CCommandProcessor& processor, std::wstring copied) {
+  std::wstring result;
+  if (!IsCommandLine(copied)) return L"<not a command>";
+  DispatchCommand(processor, copied, result);
+  return result;
+}
+
+std::wstring Repeated(const std::wstring& piece, size_t times) {
+  std::wstring text;
+  for (size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// 100,000 lines of "a", the last one "aa" when one longer.
+std::wstring ManyLines(bool oneLonger) { return Lines(99'999, L"a") + (oneLonger ? L"aa\r\n" : L"a\r\n"); }
+
+// Copies whose result comes to exactly the limit, or to one more. Sizes multiply: each copy is a few
+// hundred kilobytes at most.
+struct AtTheLimit {
+  const char* name;
+  std::wstring (*copy)(bool oneMore);
+  const wchar_t* tail;  // how the result at the limit ends
+};
+
+void PrintTo(const AtTheLimit& c, std::ostream* out) { *out << c.name; }
+
+const AtTheLimit kAtTheLimit[] = {
+    // The unselected line is copied once, the selected one (897 + CR LF) 100,000 times.
+    {"Duplicate",
+     [](bool oneMore) {
+       return std::wstring(oneMore ? 99'999 : 99'998, L'b') + L"\r\nx" + std::wstring(896, L'x') +
+              L"\r\nvx.dupe 100000 /x/";
+     },
+     L"xx\r\n"},
+    // 895 characters and a five-digit counter; counting from 1, the last one has six digits.
+    {"Print",
+     [](bool oneMore) {
+       return L"vx.pnn 100000 '" + std::wstring(895, L'p') + (oneMore ? L"#<00001>'" : L"#<00000>'");
+     },
+     L"p99999"},
+    // Each line, the content and its line end: 1 + 897 + 2.
+    {"AppendAfterLines", [](bool oneMore) { return ManyLines(oneMore) + L"vx.aal " + Quoted(897, L'c'); },
+     L"cc\r\n"},
+    // Every "a" of a single line becomes 900 characters; a "b" stays.
+    {"ReplaceStrings",
+     [](bool oneMore) {
+       return (oneMore ? L"b" : L"") + std::wstring(100'000, L'a') + L"\r\nvx.rs :a " + Quoted(900, L'r');
+     },
+     L"rr"},
+    // Each line's column becomes 898 characters, and the line keeps its line end.
+    {"ReplaceColumns", [](bool oneMore) { return ManyLines(oneMore) + L"vx.rc 1:a " + Quoted(898, L'r'); },
+     L"r\r\n"},
+};
+
+// One test a case, so that they can run side by side.
+class ResultAtTheLimit : public ::testing::TestWithParam<AtTheLimit> {};
+
+TEST_P(ResultAtTheLimit, IsBuiltAndOneMoreIsTheNotice) {
+  const AtTheLimit& c = GetParam();
+  StandaloneProcessor processor;
+  std::wstring result = Dispatch(processor, c.copy(false));
+  ASSERT_EQ(result.size(), vx::kMaxResultLength);
+  const std::wstring tail = c.tail;
+  EXPECT_EQ(result.substr(result.size() - tail.size()), tail);
+  result = std::wstring();
+  EXPECT_EQ(Dispatch(processor, c.copy(true)), vx::kResultTooLargeNotice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ResultAtTheLimit, ::testing::ValuesIn(kAtTheLimit),
+                         [](const ::testing::TestParamInfo<AtTheLimit>& info) { return std::string(info.param.name); });
+
+// Small copies that ask for far more than the clipboard takes end with the notice, not after
+// building the result (their time and memory are measured in the output budget benchmarks).
+TEST(OutputBudget, SmallCopiesAskingForHugeResultsGetTheNotice) {
+  StandaloneProcessor processor;
+  const std::wstring twoThousand = Lines(20, std::wstring(98, L'x'));
+  const std::wstring hundredKilobytes = Lines(1000, std::wstring(98, L'y'));
+  const std::wstring cases[] = {
+      twoThousand + L"vx.dupe 100000",
+      twoThousand + L"vx.pnn 100000",
+      hundredKilobytes + L"vx.rs @ch " + Quoted(2000, L'z'),
+      hundredKilobytes + L"vx.aas @ch " + Quoted(2000, L'z'),
+      hundredKilobytes + L"vx.aac 0@ch " + Quoted(2000, L'z'),
+      Lines(100'000, L"a") + L"vx.ial " + Quoted(1000, L'z'),
+      // "$0" repeats the quoted line: a thousand copies of each of a thousand lines.
+      hundredKilobytes + L"vx.quo " + Repeated(L"$0", 1000),
+  };
+  for (const std::wstring& copied : cases) {
+    const std::wstring command = copied.substr(copied.rfind(L"vx."), 20);
+    EXPECT_EQ(Dispatch(processor, copied), vx::kResultTooLargeNotice) << vx::test::Escape(command);
+  }
+}
+
+// The length a template is sized by must be the length its renderings come to, keyword by keyword.
+TEST(OutputBudget, TemplateLengthIsTheLengthOfItsRenderings) {
+  StandaloneProcessor processor;
+  processor.tempArrays[L"tone"] = vx::test::MakeOneDim({L"", L"one", L"three"});
+  auto& rows = processor.tempArrays[L"ttwo"] = std::make_shared<CVornArray>();
+  rows->dimension = kTwoDim;
+  rows->rows = {{L"a", L"bb"}, {L"ccc"}, {}};
+
+  struct Case {
+    std::wstring content;
+    uint64_t items;
+  };
+  const Case cases[] = {
+      {L"plain text", 7},
+      // Counters across digit boundaries, wider than their values, and past the 64-bit range.
+      {L"#1 #<0001> #<98> #<000> #<0000000000000000000000007>", 1005},
+      {L"#<9223372036854775806>", 5},
+      // Keywords of a fixed length.
+      {L"#<uuid>#<guid>#<a>#<Z>#<nl>##$$#<word>", 30},
+      // Array cells, where there are none too.
+      {L"$<tone> $tone.-1 $<tone.2> $<ttwo.2> $<ttwo.-1> $<ttwo.0> $<none>", 5},
+      // Groups: only "$0" takes the hit.
+      {L"$0 $1 $<2>", 4},
+      {L"", 3},
+      {L"x", 0},
+  };
+  for (const Case& c : cases) {
+    CKeyWordTemplate tpl;
+    tpl.Parse(c.content, processor);
+    for (MatchKind kind : {LiteralHit, NoMatch}) {
+      const std::wstring hit = L"hit";
+      const MatchContext context = kind == LiteralHit ? MatchContext(hit) : MatchContext();
+      std::wstring rendered;
+      for (uint64_t i = 0; i < c.items; ++i) tpl.RenderTo(rendered, static_cast<int32_t>(i), context);
+      EXPECT_EQ(tpl.RenderedLength(c.items, kind, hit.size() * c.items), rendered.size())
+          << vx::test::Escape(c.content) << " kind " << kind;
+    }
+  }
+}
+
+}  // namespace
