@@ -26,8 +26,7 @@ struct KeyWordToken {
 
 enum MatchKind : int32_t { RegexMatch = 0, LiteralHit = 1, NoMatch = 2 };
 
-using RegexIterator = boost::regex_iterator<std::wstring::const_iterator>;
-using RegexMatchResults = boost::match_results<std::wstring::const_iterator>;
+using vx::RegexMatchResults;
 
 // What the rendered item was made from: a regex match (its capture groups), a literal hit, or nothing.
 struct MatchContext {

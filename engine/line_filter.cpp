@@ -6,6 +6,7 @@
 #include "arrays/command_processor.h"
 #include "engine/convert.h"
 #include "engine/pattern_form.h"
+#include "engine/plain_scan.h"
 #include "engine/text.h"
 
 namespace {
@@ -113,8 +114,13 @@ bool CLineFilter::Match(std::wstring_view line, long long lineNumber) const {
       break;
     }
     default:
-      selected = wholeLine ? boost::regex_match(line.begin(), line.end(), *regex)
-                           : boost::regex_search(line.begin(), line.end(), *regex);
+      if (const vx::PlainScan* plain = regex->Plain()) {
+        const wchar_t *first = line.data(), *last = first + line.size(), *begin = nullptr, *end = nullptr;
+        selected = wholeLine ? plain->MatchesWhole(first, last) : plain->Find(first, last, false, begin, end);
+      } else {
+        selected = wholeLine ? boost::regex_match(line.begin(), line.end(), *regex)
+                             : boost::regex_search(line.begin(), line.end(), *regex);
+      }
       break;
   }
   return selected != negate;

@@ -1,5 +1,7 @@
 #include "engine/regex.h"
 
+#include "engine/plain_scan.h"
+
 namespace vx {
 
 const std::locale& RegexLocale() {
@@ -25,7 +27,7 @@ Regex CompileRegex(const std::wstring& pattern, bool ignoreCase) {
 }
 
 RegexPtr MakeRegex(const std::wstring& pattern, bool ignoreCase) {
-  return std::make_shared<Regex>(CompileRegex(pattern, ignoreCase));
+  return std::make_shared<Pattern>(CompileRegex(pattern, ignoreCase), PlainScan::For(pattern, ignoreCase));
 }
 
 bool IsWordChar(wchar_t c) {

@@ -30,6 +30,10 @@ bool IsWholeWordColumnHit(std::wstring_view line, size_t pos, size_t length) {
   return true;
 }
 
+ColumnFinder::ColumnFinder(const StringTypeSpec& spec) : spec(spec) {
+  if (spec.kind != 2) walk.emplace(*spec.regex);
+}
+
 void ThrowInvalidPosition() { throw std::out_of_range("invalid string position"); }
 
 Column ColumnFinder::FromMatch(const RegexMatchResults& match, const Line& line) const {

@@ -2,11 +2,14 @@
 // Columns of a line: the nth hit of a column type (@builtIn, /regex/mode, :literal) in one line,
 // every hit when n is 0, and the ranges after, before and between columns.
 #include <cstddef>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/keyword_template.h"
+#include "engine/match_walk.h"
 #include "engine/string_type.h"
 #include "engine/text.h"
 
@@ -44,7 +47,7 @@ struct Column {
 // Finds the columns of one parsed column type, line after line.
 class ColumnFinder {
  public:
-  explicit ColumnFinder(const StringTypeSpec& spec) : spec(spec) {}
+  explicit ColumnFinder(const StringTypeSpec& spec);
 
   // f(const Column&) for every column when nth is 0, else for the nth one if there is one
   // (negative counts from the end).
@@ -56,14 +59,18 @@ class ColumnFinder {
   const StringTypeSpec& spec;
 
  private:
-  // Accepted literal hits in order; f(pos) returns false to stop. Returns the number visited.
+  // Accepted literal hits in order; f(pos) returns false to stop.
   template <class F>
-  size_t ForEachLiteralHit(std::wstring_view line, F&& f);
+  void ForEachLiteralHit(std::wstring_view line, F&& f);
   template <class F>
-  size_t ForEachMatch(const Line& line, F&& f) const;
+  void ForEachMatch(const Line& line, F&& f);
   Column FromMatch(const RegexMatchResults& match, const Line& line) const;
 
   std::wstring upper;  // the line upper-cased, for literals that ignore case
+  std::optional<MatchWalk> walk;  // the regex kinds
+  // The last hits of a line, for a column counted from its end.
+  std::vector<size_t> literalRing;
+  std::vector<MatchWalk::Mark> matchRing;
 };
 
 // The range [first, second) that a command acts on beside its column(s).
@@ -82,7 +89,7 @@ std::optional<Range> BetweenColumns(ColumnFinder& from, int nth, ColumnFinder& t
 [[noreturn]] void ThrowInvalidPosition();
 
 template <class F>
-size_t ColumnFinder::ForEachLiteralHit(std::wstring_view line, F&& f) {
+void ColumnFinder::ForEachLiteralHit(std::wstring_view line, F&& f) {
   std::wstring_view haystack = line;
   if (spec.ignoreCase) {
     upper.assign(line);
@@ -90,50 +97,51 @@ size_t ColumnFinder::ForEachLiteralHit(std::wstring_view line, F&& f) {
     haystack = upper;
   }
   const std::wstring& literal = spec.literal;
-  size_t count = 0;
   for (size_t p = haystack.find(literal); p != kNone; ) {
     if (spec.wholeWord && !IsWholeWordColumnHit(line, p, literal.size())) {
       p = haystack.find(literal, p + 1);
       continue;
     }
-    ++count;
     if (!f(p)) break;
     p = haystack.find(literal, p + literal.size());
   }
-  return count;
 }
 
 template <class F>
-size_t ColumnFinder::ForEachMatch(const Line& line, F&& f) const {
-  size_t count = 0;
-  for (RegexIterator it(line.begin, line.end, *spec.regex), end; it != end; ++it) {
-    ++count;
-    if (!f(*it)) break;
+void ColumnFinder::ForEachMatch(const Line& line, F&& f) {
+  walk->Start(line.begin, line.end);
+  while (walk->Next()) {
+    if (!f(walk->Match())) break;
   }
-  return count;
 }
 
-// Calls visit for every hit that `each` yields when nth is 0, else for the nth one (negative:
-// counting from the end, which needs the number of hits first).
-template <class Each, class Visit>
-void VisitNth(Each&& each, int nth, Visit&& visit) {
-  if (nth == 0) {
+// Hits a line keeps at most for a column counted from its end; a column further from the end is
+// found by walking the line a second time.
+constexpr size_t kKeptHits = 4096;
+
+// Calls visit for every hit that `each` yields when nth is 0, else for the nth one. A negative nth
+// counts from the end: the line is walked once, keeping the last hits in ring as the marks that
+// keep(hit) gives, from which found(mark) makes the hit again.
+template <class Each, class Mark, class Keep, class Found, class Visit>
+void VisitNth(Each&& each, int nth, std::vector<Mark>& ring, Keep&& keep, Found&& found, Visit&& visit) {
+  if (nth < 0) {
+    const size_t reach = static_cast<size_t>(-static_cast<long long>(nth));
+    ring.resize(std::min(reach, kKeptHits));
+    size_t seen = 0;
     each([&](const auto& hit) {
-      visit(hit);
+      ring[seen++ % ring.size()] = keep(hit);
       return true;
     });
-    return;
-  }
-  long long target = nth;
-  if (nth < 0) {
-    target += static_cast<long long>(each([](const auto&) { return true; })) + 1;
-    if (target < 1) return;
+    if (seen < reach) return;
+    const size_t target = seen - reach;
+    if (reach <= ring.size()) return visit(found(ring[target % ring.size()]));
+    nth = static_cast<int>(target + 1);
   }
   long long seen = 0;
   each([&](const auto& hit) {
-    if (++seen < target) return true;
+    if (nth != 0 && ++seen < nth) return true;
     visit(hit);
-    return false;
+    return nth == 0;
   });
 }
 
@@ -141,10 +149,16 @@ template <class F>
 void ColumnFinder::ForEach(const Line& line, int nth, F&& f) {
   if (spec.kind == 2) {
     const size_t length = spec.literal.size();
-    VisitNth([&](auto&& g) { return ForEachLiteralHit(line.view, g); }, nth,
+    auto same = [](size_t pos) { return pos; };
+    VisitNth([&](auto&& g) { ForEachLiteralHit(line.view, g); }, nth, literalRing, same, same,
              [&](size_t pos) { f(Column{pos, length, nullptr}); });
   } else {
-    VisitNth([&](auto&& g) { return ForEachMatch(line, g); }, nth,
+    VisitNth([&](auto&& g) { ForEachMatch(line, g); }, nth, matchRing,
+             [&](const RegexMatchResults&) { return walk->Here(); },
+             [&](const MatchWalk::Mark& mark) -> const RegexMatchResults& {
+               walk->Seek(mark);
+               return walk->Match();
+             },
              [&](const RegexMatchResults& match) { f(FromMatch(match, line)); });
   }
 }

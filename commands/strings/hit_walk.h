@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/keyword_template.h"
+#include "engine/match_walk.h"
 #include "engine/string_type.h"
 #include "engine/text.h"
 
@@ -62,8 +63,10 @@ void WalkHits(const std::wstring& text, size_t begin, size_t end, const StringTy
   const int group = spec.kind == 0 ? 0 : spec.groupCapture;
   const auto first = text.cbegin() + static_cast<std::ptrdiff_t>(begin);
   const auto last = text.cbegin() + static_cast<std::ptrdiff_t>(end);
-  for (RegexIterator it(first, last, *spec.regex), stop; it != stop; ++it) {
-    const RegexMatchResults& match = *it;
+  MatchWalk walk(*spec.regex);
+  walk.Start(first, last);
+  while (walk.Next()) {
+    const RegexMatchResults& match = walk.Match();
     Hit hit;
     hit.match = &match;
     if (static_cast<size_t>(group) < match.size() && match[group].matched) {

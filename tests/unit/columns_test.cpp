@@ -94,6 +94,29 @@ TEST(ColumnFinder, NthLiteralHitFromEitherEnd) {
   EXPECT_EQ(Positions(L":aa", L"aaaa", -2147483647 - 1), (std::vector<size_t>{}));
 }
 
+TEST(ColumnFinder, CountingFromTheEndFindsWhatCountingFromTheStartFinds) {
+  // A line of 5000 hits: counting back beyond the hits a line keeps walks it a second time.
+  std::wstring text;
+  for (int i = 0; i < 5000; ++i) text += L"ab,";
+  LineInText line(text);
+  GoldenSession session;
+  for (const wchar_t* type : {L":ab", L"/ab/", L"/[ab]+/", L"/(a)(b)/"}) {
+    // The group of the pattern with groups; the whole match of the others.
+    StringTypeSpec spec(false, false, std::wstring_view(type).find(L'(') == std::wstring_view::npos ? 0 : 2, false);
+    ASSERT_EQ(spec.Parse(type, session.Processor()), L"");
+    ColumnFinder finder(spec);
+    auto at = [&](int nth) {
+      std::optional<vx::columns::Column> column = finder.Nth(line.Get(), nth);
+      return column ? std::optional<size_t>(column->pos) : std::nullopt;
+    };
+    for (int back : {1, 2, 4095, 4096, 4097, 5000}) {
+      EXPECT_EQ(at(-back), at(5001 - back)) << vx::ToUtf8(type) << " " << back;
+      EXPECT_NE(at(-back).value_or(kNone), kNone);
+    }
+    EXPECT_EQ(at(-5001), std::nullopt) << vx::ToUtf8(type);
+  }
+}
+
 TEST(ColumnFinder, WholeWordResumesOneCharacterLater) {
   EXPECT_EQ(Positions(L":id", L"id idx id", 0, StringTypeSpec(false, true, 0, false)), (std::vector<size_t>{0, 7}));
   EXPECT_EQ(Positions(L":aa", L"aaa", 0, StringTypeSpec(false, true, 0, false)), (std::vector<size_t>{}));
