@@ -24,7 +24,7 @@ bool FindHistoryView(const ArrayMap& tempArrays, const std::wstring& name, Array
   count = std::min<uint64_t>(count, entries.size());
   auto view = std::make_shared<CVornArray>();
   view->dimension = kOneDim;
-  view->items.assign(entries.end() - static_cast<std::ptrdiff_t>(count), entries.end());
+  view->items = CStringList(entries.end() - static_cast<std::ptrdiff_t>(count), entries.end());
   length = count;
   arrays[name] = std::move(view);
   return true;

@@ -41,9 +41,9 @@ void AppendToHistory(CCommandProcessor& processor, const std::wstring& text, uin
   auto position = std::upper_bound(tickets.begin(), tickets.end(), ticket);
   auto offset = position - tickets.begin();
   tickets.insert(position, ticket);
-  items.insert(items.begin() + offset, text);
+  items.insert(static_cast<size_t>(offset), text);
   if (items.size() > kHistorySize) {
-    items.erase(items.begin());
+    items.erase(0);
     tickets.erase(tickets.begin());
   }
 }
@@ -53,7 +53,9 @@ void AppendToHistory(CCommandProcessor& processor, const std::wstring& text, uin
 template <class OnWord>
 void ForEachWord(std::wstring_view text, const vx::Regex& programWord, OnWord onWord) {
   try {
-    for (MatchIterator it(text.begin(), text.end(), programWord), end; it != end; ++it) onWord(it->str());
+    for (MatchIterator it(text.begin(), text.end(), programWord), end; it != end; ++it) {
+      onWord(std::wstring_view((*it)[0].first, (*it)[0].second));
+    }
   } catch (const std::runtime_error&) {
   }
 }
@@ -62,35 +64,40 @@ std::array<VornArrayPtr, kTempArrayCount> BuildArrays(const std::wstring& text, 
   std::array<VornArrayPtr, kTempArrayCount> arrays;
   for (int i = 0; i < kTempArrayCount; ++i) arrays[i] = NewArray(i == tc || i == tx ? kTwoDim : kOneDim);
   auto lines = SplitCopiedLines(text);
-  for (int i : {tl, tltrim, tlquo, tlsquo}) arrays[i]->items.reserve(lines.size());
+  for (int i : {tl, tltrim, tlquo, tlsquo}) arrays[i]->items.reserve(lines.size(), text.size());
   for (int i : {tc, tx}) arrays[i]->rows.reserve(lines.size());
 
   size_t number = 0;
+  std::wstring quoted;
   for (std::wstring_view line : lines) {
     ++number;
-    arrays[tl]->items.emplace_back(line);
-    arrays[number % 2 ? tlo : tle]->items.emplace_back(line);
-    arrays[tltrim]->items.emplace_back(vx::TrimView(line));
-    WrapInDoubleQuotes(arrays[tlquo]->items.emplace_back(line));
-    WrapInSingleQuotes(arrays[tlsquo]->items.emplace_back(line));
+    arrays[tl]->items.push_back(line);
+    arrays[number % 2 ? tlo : tle]->items.push_back(line);
+    arrays[tltrim]->items.push_back(vx::TrimView(line));
+    WrapInDoubleQuotes(quoted.assign(line));
+    arrays[tlquo]->items.push_back(quoted);
+    WrapInSingleQuotes(quoted.assign(line));
+    arrays[tlsquo]->items.push_back(quoted);
 
-    auto& words = arrays[tc]->rows.emplace_back();
-    ForEachWord(line, programWord, [&](std::wstring word) { words.push_back(std::move(word)); });
+    CRowList& words = arrays[tc]->rows;
+    words.AddRow();
+    ForEachWord(line, programWord, [&](std::wstring_view word) { words.AddCell(word); });
 
-    auto& cells = arrays[tx]->rows.emplace_back();
+    CRowList& cells = arrays[tx]->rows;
+    cells.AddRow();
     size_t start = 0;
     for (;;) {
       size_t tab = line.find(L'\t', start);
-      cells.emplace_back(vx::TrimView(line.substr(start, tab == std::wstring_view::npos ? tab : tab - start)));
+      cells.AddCell(vx::TrimView(line.substr(start, tab == std::wstring_view::npos ? tab : tab - start)));
       if (tab == std::wstring_view::npos) break;
       start = tab + 1;
     }
   }
 
   size_t hit = 0;
-  ForEachWord(text, programWord, [&](std::wstring word) {
+  ForEachWord(text, programWord, [&](std::wstring_view word) {
     arrays[++hit % 2 ? tso : tse]->items.push_back(word);
-    arrays[ts]->items.push_back(std::move(word));
+    arrays[ts]->items.push_back(word);
   });
   return arrays;
 }
@@ -117,7 +124,9 @@ void UpdateFileList(CCommandProcessor& processor, const std::wstring& text, std:
   for (std::wstring_view path : SplitCopiedLines(text)) {
     size_t slash = path.rfind(L'/');
     std::wstring_view name = slash == std::wstring_view::npos ? path : path.substr(slash + 1);
-    files->rows.push_back({std::wstring(name), std::wstring(path)});
+    files->rows.AddRow();
+    files->rows.AddCell(name);
+    files->rows.AddCell(path);
   }
   std::lock_guard<std::mutex> lock(commandLock);
   if (ticket <= processor.copyOrder.fileListTicket) return;

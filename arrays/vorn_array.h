@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "arrays/string_list.h"
 
 class CVornArray {
  public:
   std::wstring dimension;  // "oneDim", "twoDim", or empty right after construction
-  std::vector<std::wstring> items;
-  std::vector<std::vector<std::wstring>> rows;
+  CStringList items;
+  CRowList rows;
 
   // Items of a oneDim array, rows of a twoDim one; false (length untouched) for any other tag.
   bool Length(uint64_t& length) const;

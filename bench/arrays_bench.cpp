@@ -35,7 +35,7 @@ VornArrayPtr MakeArray(int64_t rows, int64_t cells) {
     if (cells == 0) {
       a->items.push_back(text);
     } else {
-      a->rows.emplace_back(static_cast<size_t>(cells), text);
+      a->rows.push_back(std::vector<std::wstring>(static_cast<size_t>(cells), text));
     }
   }
   return a;

@@ -112,6 +112,15 @@ MatchContext::MatchContext(std::shared_ptr<const RegexMatchResults> match)
 MatchContext::MatchContext(const RegexMatchResults& match)
     : kind(RegexMatch), matchState(std::shared_ptr<const RegexMatchResults>(), &match) {}
 
+const MatchContext& HitContext::Of(const RegexMatchResults* match, std::wstring_view text) {
+  if (match) {
+    regex = MatchContext(*match);
+    return regex;
+  }
+  literal.hitText.assign(text);
+  return literal;
+}
+
 void CKeyWordTemplate::Parse(const std::wstring& content, CCommandProcessor& processor) {
   maxArrayLength = 0;
   auto textStart = content.cbegin();
@@ -186,7 +195,7 @@ void CKeyWordTemplate::RenderTo(std::wstring& out, int32_t index, const MatchCon
   }
 }
 
-const std::wstring& CKeyWordTemplate::ArrayElement(const KeyWordToken& token, int32_t index) const {
+std::wstring_view CKeyWordTemplate::ArrayElement(const KeyWordToken& token, int32_t index) const {
   auto it = arrays.find(token.arrayName);
   if (it == arrays.end() || index < 0) return token.rawText;
   const CVornArray& array = *it->second;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arrays/command_processor.h"
@@ -43,6 +44,19 @@ struct MatchContext {
   std::shared_ptr<const RegexMatchResults> matchState;
 };
 
+// The context of each hit in turn, without an allocation per hit: a regex hit's context refers to
+// its match, a literal hit's text is copied into a buffer kept across hits.
+class HitContext {
+ public:
+  HitContext() { literal.kind = LiteralHit; }
+  // match: the hit's regex match, or null for a literal hit (text).
+  const MatchContext& Of(const RegexMatchResults* match, std::wstring_view text);
+
+ private:
+  MatchContext regex;
+  MatchContext literal;
+};
+
 class CKeyWordTemplate {
  public:
   // Tokenises the content and resolves its array references through the processor. Throws the
@@ -67,6 +81,6 @@ class CKeyWordTemplate {
                     const vx::Regex& keyWordRegex, std::wstring::const_iterator& textStart,
                     CCommandProcessor& processor);
   void ResolveArray(const std::wstring& name, CCommandProcessor& processor);
-  const std::wstring& ArrayElement(const KeyWordToken& token, int32_t index) const;
+  std::wstring_view ArrayElement(const KeyWordToken& token, int32_t index) const;
   void AppendGroup(std::wstring& out, const KeyWordToken& token, const MatchContext& context) const;
 };

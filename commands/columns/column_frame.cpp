@@ -7,21 +7,23 @@
 
 namespace vx::columns {
 
-std::vector<std::wstring> TakeCells(std::vector<std::wstring>& cells) {
-  const size_t count = cells.size();
-  std::vector<std::wstring> row = std::move(cells);
-  cells.clear();
-  cells.reserve(count);
-  return row;
+void TableRows::Start() {
+  rows.AddRow();
+  first = true;
+  held = CStringList::kCharsPerString;  // where the row ends
 }
 
-uint64_t RowFootprint(const std::vector<std::wstring>& cells) {
-  // A string's own size, plus its characters when they do not fit inside it.
-  constexpr uint64_t kStringChars = sizeof(std::wstring) / sizeof(wchar_t);
-  constexpr uint64_t kShortChars = 15 / sizeof(wchar_t);
-  uint64_t chars = sizeof(std::vector<std::wstring>) / sizeof(wchar_t);
-  for (const std::wstring& cell : cells) chars += kStringChars + (cell.size() > kShortChars ? cell.size() + 1 : 0);
-  return chars;
+void TableRows::Cell(std::wstring_view cell) {
+  if (!first) out.Append(L"  ");
+  first = false;
+  out.Append(cell);
+  rows.AddCell(cell);
+  held += cell.size() + CStringList::kCharsPerString;
+}
+
+void TableRows::End() {
+  out.Append(lineEnd);
+  out.Hold(held);
 }
 
 namespace {
@@ -160,6 +162,18 @@ void ColumnRun::ReserveForText(bool copiesEveryLine) {
   if (filter && !copiesEveryLine) return;
   // Every line keeps its characters and gains at most a CR before its LF; the last gains a line end.
   out.Reserve(text.size() + vx::lines::CountLines(text) + 2);
+}
+
+std::shared_ptr<CVornArray> ColumnRun::NewArray(const std::wstring& dimension) const {
+  auto array = std::make_shared<CVornArray>();
+  array->dimension = dimension;
+  // Without a filter every line gives an element or a row, of at most the characters of the text.
+  if (!filter) {
+    const size_t lines = vx::lines::CountLines(text);
+    if (dimension == kOneDim) array->items.reserve(lines, text.size());
+    else array->rows.reserve(lines, 0, text.size());
+  }
+  return array;
 }
 
 void ColumnRun::Save(std::shared_ptr<CVornArray> array) { processor.SaveArray(x, std::move(array)); }

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arrays/vorn_array.h"
 #include "commands/columns/column_engine.h"
 #include "commands/lines/line_frame.h"
 #include "engine/cmdline.h"
@@ -60,11 +61,21 @@ struct ColumnCommand {
 // The sentence every column type usage shows.
 inline const std::wstring kColumnTypeLine = L"<columnType>:  @<builtInRegex>, /<regex>/[<mode>], :<literalString>.";
 
-// Moves the cells out for an array row, leaving room for as many in the next line.
-std::vector<std::wstring> TakeCells(std::vector<std::wstring>& cells);
+// The rows of a twoDim array made line by line, each printed as its cells joined by two blanks on
+// a line of its own.
+class TableRows {
+ public:
+  TableRows(vx::ResultBuilder& out, CRowList& rows) : out(out), rows(rows) {}
+  void Start();
+  void Cell(std::wstring_view cell);
+  void End();
 
-// Characters of memory a row of cells takes in an array.
-uint64_t RowFootprint(const std::vector<std::wstring>& cells);
+ private:
+  vx::ResultBuilder& out;
+  CRowList& rows;
+  bool first = true;
+  uint64_t held = 0;
+};
 
 class ColumnRun {
  public:
@@ -83,8 +94,10 @@ class ColumnRun {
   // The result reserved for about the size of the text: always for commands that copy every line,
   // and only without a line filter for those that output the processed lines alone.
   void ReserveForText(bool copiesEveryLine);
+  // An array for the processed lines, with room for the characters of the text when every line is.
+  std::shared_ptr<CVornArray> NewArray(const std::wstring& dimension) const;
   // Saves a finished array under the array name.
-  void Save(std::shared_ptr<class CVornArray> array);
+  void Save(std::shared_ptr<CVornArray> array);
 
   cmdline::parser parser;
   std::wstring x;

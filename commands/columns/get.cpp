@@ -64,27 +64,16 @@ void RunGetColumns(std::wstring& text, std::vector<std::wstring>& tokens, CComma
   ColumnRun run(kGetColumn, text, tokens, processor, result);
   if (!run.Start()) return;
   run.ReserveForText(false);
-  auto array = std::make_shared<CVornArray>();
-  array->dimension = kTwoDim;
-  std::vector<std::wstring> cells;
+  auto array = run.NewArray(kTwoDim);
+  TableRows rows(run.out, array->rows);
   run.Walk([&](const Line& line, bool processed) {
     if (!processed) return;
-    cells.clear();
+    rows.Start();
     run.finders[0].ForEach(line, run.nth, [&](const Column& column) {
       // A group that took no part gives an empty cell.
-      if (column.pos == kNone) {
-        cells.emplace_back();
-      } else {
-        cells.emplace_back(line.view.substr(column.pos, column.length));
-      }
+      rows.Cell(column.pos == kNone ? std::wstring_view() : line.view.substr(column.pos, column.length));
     });
-    for (size_t i = 0; i < cells.size(); ++i) {
-      if (i > 0) run.out.Append(L"  ");
-      run.out.Append(cells[i]);
-    }
-    run.out.Append(lineEnd);
-    run.out.Hold(RowFootprint(cells));
-    array->rows.push_back(TakeCells(cells));
+    rows.End();
   });
   run.Save(std::move(array));
 }
@@ -96,9 +85,7 @@ void RunGetBeside(const ColumnCommand& command, Beside beside, std::wstring& tex
   ColumnRun run(command, text, tokens, processor, result);
   if (!run.Start()) return;
   run.ReserveForText(false);
-  auto array = std::make_shared<CVornArray>();
-  array->dimension = kOneDim;
-  std::vector<std::wstring> item(1);
+  auto array = run.NewArray(kOneDim);
   run.Walk([&](const Line& line, bool processed) {
     if (!processed) return;
     std::optional<Range> range;
@@ -109,9 +96,8 @@ void RunGetBeside(const ColumnCommand& command, Beside beside, std::wstring& tex
     if (range) piece = line.view.substr(range->first, range->second - range->first);
     run.out.Append(piece);
     run.out.Append(lineEnd);
-    item[0].assign(piece);
-    run.out.Hold(RowFootprint(item));
-    array->items.emplace_back(piece);
+    run.out.Hold(piece.size() + CStringList::kCharsPerString);
+    array->items.push_back(piece);
   });
   run.Save(std::move(array));
 }

@@ -10,7 +10,7 @@ namespace {
 // Turns one piece into its replacement, in a buffer kept across pieces.
 class PieceMaker {
  public:
-  explicit PieceMaker(Make kind) : kind(kind) { literalHit.kind = LiteralHit; }
+  explicit PieceMaker(Make kind) : kind(kind) {}
 
   bool Prepare(ColumnRun& run) {
     if (kind != Make::Operate) {
@@ -32,12 +32,7 @@ class PieceMaker {
       return buffer;
     }
     if (kind == Make::RenderAfter) buffer.append(piece);
-    if (match) {
-      tpl.RenderTo(buffer, index, MatchContext(*match));
-    } else {
-      literalHit.hitText.assign(piece);
-      tpl.RenderTo(buffer, index, literalHit);
-    }
+    tpl.RenderTo(buffer, index, context.Of(match, piece));
     if (kind == Make::RenderBefore) buffer.append(piece);
     return buffer;
   }
@@ -46,7 +41,7 @@ class PieceMaker {
   const Make kind;
   CKeyWordTemplate tpl;
   COperation operation;
-  MatchContext literalHit;
+  HitContext context;
   std::wstring buffer;
 };
 

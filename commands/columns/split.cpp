@@ -59,16 +59,14 @@ const ColumnCommand kSplitColumn{
     .closing = {kNote, L"private $<b.1> $<b.2>;//$<b.3>", L"vx.p"},
 };
 
-// The cells of one line and their printed form.
+// The cells of one line, trimmed when asked, into the array's row and the printed line.
 class RowBuilder {
  public:
-  explicit RowBuilder(bool trim) : trim(trim) {}
-  void Clear() { cells.clear(); }
-  void Emit(std::wstring_view cell) { cells.emplace_back(trim ? vx::TrimView(cell) : cell); }
-
-  std::vector<std::wstring> cells;
+  RowBuilder(TableRows& rows, bool trim) : rows(rows), trim(trim) {}
+  void Emit(std::wstring_view cell) { rows.Cell(trim ? vx::TrimView(cell) : cell); }
 
  private:
+  TableRows& rows;
   bool trim;
 };
 
@@ -139,13 +137,13 @@ void RunSplit(const ColumnCommand& command, Splitter splitter, std::wstring& tex
   ColumnRun run(command, text, tokens, processor, result);
   if (!run.Start()) return;
   run.ReserveForText(false);
-  RowBuilder row(run.parser.get<bool>(L"trimResult"));
-  auto array = std::make_shared<CVornArray>();
-  array->dimension = kTwoDim;
+  auto array = run.NewArray(kTwoDim);
+  TableRows rows(run.out, array->rows);
+  RowBuilder row(rows, run.parser.get<bool>(L"trimResult"));
   std::wstring cell;
   run.Walk([&](const Line& line, bool processed) {
     if (!processed) return;
-    row.Clear();
+    rows.Start();
     switch (splitter) {
       case Splitter::Tabs:
         SplitLineAtTabs(line.view, row);
@@ -157,13 +155,7 @@ void RunSplit(const ColumnCommand& command, Splitter splitter, std::wstring& tex
         SplitLineAtSeparators(line, run.finders[0], row);
         break;
     }
-    for (size_t i = 0; i < row.cells.size(); ++i) {
-      if (i > 0) run.out.Append(L"  ");
-      run.out.Append(row.cells[i]);
-    }
-    run.out.Append(lineEnd);
-    run.out.Hold(RowFootprint(row.cells));
-    array->rows.push_back(TakeCells(row.cells));
+    rows.End();
   });
   run.Save(std::move(array));
 }

@@ -48,12 +48,12 @@ void RunGet(const LineCommand& command, std::wstring& text, std::vector<std::wst
   run.ReserveChars(selection.chars + 2 * selection.count);
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
-  array->items.reserve(selection.count);
+  array->items.reserve(selection.count, selection.chars);
   run.Walk(text, selection, [&](std::wstring_view line, bool selected) {
     if (!selected) return;
     result += line;
     result += lineEnd;
-    array->items.emplace_back(line);
+    array->items.push_back(line);
   });
   processor.SaveArray(run.x, std::move(array));
 }

@@ -101,7 +101,7 @@ void RunQuoteLines(const QuoteCommand& command, std::wstring& text, std::vector<
 
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
-  array->items.reserve(selection.size());
+  array->items.reserve(selection.size(), result.capacity());
   std::wstring quoted, renderedSuffix;
   ForEachLine(text, [&](std::wstring_view line, long long number) {
     size_t start = result.size();
@@ -116,7 +116,7 @@ void RunQuoteLines(const QuoteCommand& command, std::wstring& text, std::vector<
       prefix.RenderNext(result, quoted);
       result.append(quoted).append(renderedSuffix);
     }
-    array->items.emplace_back(result, start, result.size() - start);
+    array->items.push_back(std::wstring_view(result).substr(start));
     result.append(lineEnd);
   });
   processor.SaveArray(arrayName, std::move(array));

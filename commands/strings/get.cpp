@@ -50,15 +50,15 @@ void RunGet(const StringCommand& command, std::wstring& text, std::vector<std::w
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
   vx::ResultBuilder out(result);
-  // A string of the array costs its characters and its own record.
-  constexpr uint64_t kItemOverhead = sizeof(std::wstring) / sizeof(wchar_t);
+  // Hits do not overlap: the text's length bounds their characters.
+  array->items.reserve(0, text.size());
   unsigned long long n = 0;
   WalkHits(text, 0, text.size(), run.spec, [&](const Hit& hit) {
     if (!Selects(command.selection, ++n)) return;
     out.Append(hit.text);
     out.Append(lineEnd);
-    out.Hold(hit.text.size() + kItemOverhead);
-    array->items.emplace_back(hit.text);
+    out.Hold(hit.text.size() + CStringList::kCharsPerString);
+    array->items.push_back(hit.text);
   });
   processor.SaveArray(run.x, std::move(array));
 }

@@ -25,7 +25,6 @@ struct Hit {
   const RegexMatchResults* match = nullptr;  // the match of an expression kind; null for a literal
 
   bool Exists() const { return position != kNoPosition; }
-  MatchContext Context() const { return match ? MatchContext(*match) : MatchContext(std::wstring(text)); }
 };
 
 // Walks the hits of spec in text[begin, end), searched as if that stretch were the whole text.

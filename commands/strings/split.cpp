@@ -40,15 +40,14 @@ void RunSplit(std::wstring& text, std::vector<std::wstring>& tokens, CCommandPro
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
   vx::ResultBuilder out(result);
-  constexpr uint64_t kItemOverhead = sizeof(std::wstring) / sizeof(wchar_t);
   const std::wstring_view all(text);
   auto keep = [&](std::wstring_view piece, bool last) {
     if (trim) piece = vx::TrimView(piece);
     if (removeEmpty && piece.empty()) return;
     out.Append(piece);
     if (!(last && openEnd)) out.Append(lineEnd);
-    out.Hold(piece.size() + kItemOverhead);
-    array->items.emplace_back(piece);
+    out.Hold(piece.size() + CStringList::kCharsPerString);
+    array->items.push_back(piece);
   };
   auto splitUnit = [&](size_t begin, size_t end) {
     size_t start = begin;

@@ -112,9 +112,9 @@ void RewriteWithTemplate(StringRun& run, const std::wstring& text, Placement pla
   CKeyWordTemplate tpl;
   tpl.Parse(run.x, run.processor);
   RewriteHits(run, text, [&] {
-    return [&, index = int32_t{0}](const Hit& hit, std::wstring& piece) mutable {
+    return [&, index = int32_t{0}, context = HitContext()](const Hit& hit, std::wstring& piece) mutable {
       if (placement == Placement::After) piece += hit.text;
-      tpl.RenderTo(piece, index++, hit.Context());
+      tpl.RenderTo(piece, index++, context.Of(hit.match, hit.text));
       if (placement == Placement::Before) piece += hit.text;
     };
   });

@@ -21,7 +21,8 @@ using ArraysProcessor = ArrayDatabaseTest;
 
 std::vector<std::wstring> Items(const ArrayMap& arrays, const std::wstring& name) {
   auto it = arrays.find(name);
-  return it == arrays.end() ? std::vector<std::wstring>{L"<missing>"} : it->second->items;
+  if (it == arrays.end()) return {L"<missing>"};
+  return std::vector<std::wstring>(it->second->items.begin(), it->second->items.end());
 }
 
 TEST_F(ArraysProcessor, TheCacheKeepsTheThreeMostRecentlyUsed) {

@@ -2,9 +2,11 @@
 // that is not exactly one array in it.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "arrays/stored_form.h"
+#include "engine/text.h"
 
 namespace {
 
@@ -147,6 +149,71 @@ TEST(ArraysStoredForm, EveryShorterPrefixIsRejected) {
   for (size_t n = 0; n < good.size(); ++n) {
     CVornArray target;
     EXPECT_FALSE(ReadStoredForm(std::string_view(good).substr(0, n), target)) << "prefix of " << n;
+  }
+}
+
+// The form written string by string through the edge conversion, as a reference for the writer.
+std::string ReferenceForm(const CVornArray& a) {
+  std::string out = kHeader;
+  auto u64 = [&](uint64_t v) {
+    for (int i = 0; i < 8; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  auto string = [&](std::wstring_view s) {
+    const std::u16string units = vx::ToUtf16(s);
+    u64(units.size());
+    for (char16_t u : units) out += {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+  };
+  const std::string typeInfo = Bytes({0, 0, 0, 0, 0}), itemVersion = Bytes({0, 0, 0, 0});
+  out += typeInfo;
+  string(a.dimension);
+  out += typeInfo;
+  u64(a.items.size());
+  out += itemVersion;
+  for (std::wstring_view item : a.items) string(item);
+  out += typeInfo;
+  u64(a.rows.size());
+  out += itemVersion;
+  for (const auto& row : a.rows) {
+    u64(row.size());
+    out += itemVersion;
+    for (std::wstring_view cell : row) string(cell);
+  }
+  return out;
+}
+
+TEST(ArraysStoredForm, RandomArraysAreWrittenAsTheEdgeConversionWritesThem) {
+  // Characters above U+FFFF, lone surrogates, values beyond Unicode (written as U+FFFD), NUL.
+  const wchar_t special[] = {L'\0', L'\uFFFF', L'\U00010000', L'\U0010FFFF', static_cast<wchar_t>(0xD800),
+                             static_cast<wchar_t>(0xDC00), static_cast<wchar_t>(0x110000), L'\u00e9'};
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> length(0, 6), pick(0, 11), count(0, 5);
+  auto text = [&] {
+    std::wstring s;
+    for (int n = length(random); n > 0; --n) {
+      int p = pick(random);
+      s += p < 8 ? special[p] : static_cast<wchar_t>(L'a' + p);
+    }
+    return s;
+  };
+  for (int round = 0; round < 200; ++round) {
+    CVornArray a;
+    a.dimension = round % 2 ? kOneDim : kTwoDim;
+    for (int n = count(random); n > 0; --n) a.items.push_back(text());
+    for (int r = count(random); r > 0; --r) {
+      a.rows.AddRow();
+      for (int n = count(random); n > 0; --n) a.rows.AddCell(text());
+    }
+    const std::string bytes = WriteStoredForm(a);
+    ASSERT_EQ(bytes, ReferenceForm(a)) << "round " << round;
+    CVornArray back;
+    ASSERT_TRUE(ReadStoredForm(bytes, back));
+    ASSERT_EQ(back.items.size(), a.items.size());
+    for (size_t i = 0; i < a.items.size(); ++i) EXPECT_EQ(back.items[i], vx::FromUtf16(vx::ToUtf16(a.items[i])));
+    ASSERT_EQ(back.rows.size(), a.rows.size());
+    ASSERT_EQ(back.rows.Cells().size(), a.rows.Cells().size());
+    for (size_t i = 0; i < a.rows.Cells().size(); ++i) {
+      EXPECT_EQ(back.rows.Cells()[i], vx::FromUtf16(vx::ToUtf16(a.rows.Cells()[i])));
+    }
   }
 }
 

@@ -13,7 +13,8 @@ std::vector<std::wstring> History(CCommandProcessor& processor) {
   ArrayMap arrays;
   uint64_t length = 0;
   if (!processor.FindArray(L"th50", arrays, length)) return {};
-  return arrays.at(L"th50")->items;
+  const CStringList& items = arrays.at(L"th50")->items;
+  return std::vector<std::wstring>(items.begin(), items.end());
 }
 
 TEST(TempArrays, SplitCopiedLines) {
