@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <tuple>
 
 #include "engine/convert.h"
 #include "engine/text.h"
@@ -10,14 +11,38 @@
 namespace vx {
 namespace {
 
-// A code point's UTF-16 units as one number: the first unit in the high half, the second (for a
-// surrogate pair) in the low half, so comparing keys compares the units in order.
-uint32_t Utf16OrderKey(wchar_t wc) {
+// A code point's place in UTF-16 order as a 21-bit number: below U+D800 itself; then for each high
+// surrogate h, h alone followed by the 1024 characters whose pair begins with h; then U+DC00 to
+// U+FFFF; last every value beyond Unicode, which all order alike.
+uint64_t Utf16Rank(wchar_t wc) {
+  constexpr uint32_t kBlock = 1 + 0x400, kAfterPairs = 0xD800 + 0x400 * kBlock;
   auto c = static_cast<uint32_t>(wc);
-  if (c < 0x10000) return c << 16;
-  if (c > 0x10FFFF) return UINT32_MAX;
-  c -= 0x10000;
-  return ((0xD800 + (c >> 10)) << 16) | (0xDC00 + (c & 0x3FF));
+  if (c < 0xD800) return c;
+  if (c <= 0xDBFF) return 0xD800 + (c - 0xD800) * kBlock;
+  if (c <= 0xFFFF) return kAfterPairs + (c - 0xDC00);
+  if (c <= 0x10FFFF) {
+    c -= 0x10000;
+    return 0xD800 + (c >> 10) * kBlock + 1 + (c & 0x3FF);
+  }
+  return kAfterPairs + 0x2400;
+}
+
+// Three characters' ranks from position from in one number, 0 for each beyond the line.
+uint64_t RankKey(std::wstring_view line, size_t from) {
+  uint64_t key = 0;
+  for (size_t i = from; i < from + 3; ++i) key = key << 21 | (i < line.size() ? Utf16Rank(line[i]) : 0);
+  return key;
+}
+
+// How many characters begin every line alike.
+size_t CommonStart(const std::vector<std::wstring_view>& lines) {
+  if (lines.empty()) return 0;
+  size_t common = lines[0].size();
+  for (std::wstring_view line : lines) {
+    common = std::min(common, line.size());
+    common = static_cast<size_t>(std::mismatch(line.begin(), line.begin() + common, lines[0].begin()).first - line.begin());
+  }
+  return common;
 }
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
@@ -30,10 +55,41 @@ size_t SkipDigits(std::wstring_view s, size_t i) {
 }  // namespace
 
 bool Utf16Less(std::wstring_view a, std::wstring_view b) {
-  auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-  if (ia == a.end()) return ib != b.end();
-  if (ib == b.end()) return false;
-  return Utf16OrderKey(*ia) < Utf16OrderKey(*ib);
+  auto ia = a.begin(), ib = b.begin();
+  for (;;) {
+    std::tie(ia, ib) = std::mismatch(ia, a.end(), ib, b.end());
+    if (ia == a.end()) return ib != b.end();
+    if (ib == b.end()) return false;
+    const uint64_t ra = Utf16Rank(*ia), rb = Utf16Rank(*ib);
+    if (ra != rb) return ra < rb;
+    ++ia, ++ib;  // two values beyond Unicode, which order alike
+  }
+}
+
+void SortByUtf16(std::vector<std::wstring_view>& lines) {
+  // Most comparisons are decided by the keys, side by side in one array; reaching into the lines
+  // themselves, spread over the whole text, is what makes a large sort slow.
+  // The keys hold the six characters after what all lines begin with: lines whose keys differ
+  // compare as their keys.
+  struct Keyed {
+    uint64_t first, second;
+    uint32_t index;
+  };
+  const size_t from = CommonStart(lines);
+  std::vector<Keyed> keyed(lines.size());
+  for (uint32_t i = 0; i < keyed.size(); ++i) keyed[i] = {RankKey(lines[i], from), RankKey(lines[i], from + 3), i};
+  std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+    if (a.first != b.first) return a.first < b.first;
+    if (a.second != b.second) return a.second < b.second;
+    // Equal keys, then equal lines keep their text order: the order of a stable sort.
+    if (Utf16Less(lines[a.index], lines[b.index])) return true;
+    if (Utf16Less(lines[b.index], lines[a.index])) return false;
+    return a.index < b.index;
+  });
+  std::vector<std::wstring_view> sorted;
+  sorted.reserve(lines.size());
+  for (const Keyed& k : keyed) sorted.push_back(lines[k.index]);
+  lines.swap(sorted);
 }
 
 std::optional<int64_t> ReadIntegerKey(std::wstring_view line) {

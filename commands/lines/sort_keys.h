@@ -4,13 +4,18 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace vx {
 
 // True when a comes before b comparing UTF-16 code units as unsigned values: the order the
 // clipboard's UTF-16 text has, so a character above U+FFFF (a surrogate pair) sorts before
-// U+E000..U+FFFF exactly as it did there.
+// U+E000..U+FFFF exactly as it did there. Values beyond Unicode, which no clipboard text holds,
+// all order alike.
 bool Utf16Less(std::wstring_view a, std::wstring_view b);
+
+// Orders lines as a stable sort by Utf16Less would.
+void SortByUtf16(std::vector<std::wstring_view>& lines);
 
 // [white space][sign]digits; what follows is ignored. Empty when no digit starts the line or the
 // value is outside the signed 64-bit range.

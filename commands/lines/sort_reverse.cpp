@@ -28,6 +28,7 @@ const LineCommand kReverse{
 
 std::vector<std::wstring_view> ReadLines(std::wstring_view text) {
   std::vector<std::wstring_view> lines;
+  lines.reserve(CountLines(text));
   ForEachLine(text, [&](std::wstring_view line, long long) { lines.push_back(line); });
   return lines;
 }
@@ -71,7 +72,7 @@ void RunSortLines(std::wstring& text, std::vector<std::wstring>& tokens, CComman
   if (type != L"a" && type != L"i" && type != L"d") return run.Fail(L"invalid <type>: " + type);
   std::vector<std::wstring_view> lines = ReadLines(text);
   if (type == L"a") {
-    std::stable_sort(lines.begin(), lines.end(), vx::Utf16Less);
+    vx::SortByUtf16(lines);
   } else if (type == L"i") {
     if (!SortByNumber<int64_t>(lines, vx::ReadIntegerKey)) return run.Fail(L"error: invalid integer or out of range");
   } else if (!SortByNumber<double>(lines, vx::ReadDecimalKey)) {

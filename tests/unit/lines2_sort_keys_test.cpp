@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "commands/lines/sort_keys.h"
 
@@ -64,6 +68,33 @@ TEST(Lines2SortKeys, TextOrderIsUtf16CodeUnits) {
   EXPECT_TRUE(vx::Utf16Less(L"\xD7FF", L"\U0001F600"));
   EXPECT_TRUE(vx::Utf16Less(L"\U0001F600", L"\U0001F601"));
   EXPECT_FALSE(vx::Utf16Less(L"\xFF01", L"\U0001F600"));
+}
+
+TEST(Lines2SortKeys, TextSortIsTheStableSortByUtf16Units) {
+  // Lines that share beginnings, empty lines, NUL, lone surrogates, characters on both sides of
+  // the surrogates, above U+FFFF and beyond Unicode: the orders where code points and UTF-16 differ.
+  const wchar_t alphabet[] = {L'\0', L'a', L'b', L'\uD7FF', static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0xDBFF),
+                              static_cast<wchar_t>(0xDC00), L'\uE000', L'\uFFFF', L'\U00010000', L'\U000103FF',
+                              L'\U00010400', L'\U0010FFFF', static_cast<wchar_t>(0x110000),
+                              static_cast<wchar_t>(0x7FFFFFFF)};
+  std::mt19937 random(17);
+  std::uniform_int_distribution<size_t> length(0, 5), pick(0, std::size(alphabet) - 1), count(0, 60);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::wstring> texts;
+    for (size_t n = count(random); n > 0; --n) {
+      std::wstring line;
+      for (size_t k = length(random); k > 0; --k) line += alphabet[pick(random)];
+      texts.push_back(line);
+    }
+    std::vector<std::wstring_view> sorted(texts.begin(), texts.end()), expected = sorted;
+    std::stable_sort(expected.begin(), expected.end(), vx::Utf16Less);
+    vx::SortByUtf16(sorted);
+    ASSERT_EQ(sorted.size(), expected.size());
+    for (size_t i = 0; i < sorted.size(); ++i) {
+      // The same line from the same place: equal lines keep their text order.
+      ASSERT_EQ(sorted[i].data(), expected[i].data()) << "round " << round << " line " << i;
+    }
+  }
 }
 
 }  // namespace
