@@ -25,16 +25,18 @@ bool NeedsEscape(wchar_t c, wchar_t quote) { return c == quote || c == L'\\'; }
 }  // namespace
 
 // A backslash goes before every quote and every backslash, then the quotes go around it all.
+// In place, from the end backwards, so that a buffer kept across calls needs no new memory.
 void WrapInQuotes(std::wstring& text, wchar_t quote) {
-  std::wstring out;
-  out.reserve(text.size() + 2 + text.size() / 8);
-  out += quote;
-  for (wchar_t c : text) {
-    if (NeedsEscape(c, quote)) out += L'\\';
-    out += c;
+  const size_t size = text.size();
+  text.resize(QuotedLength(text, quote));
+  size_t to = text.size();
+  text[--to] = quote;
+  for (size_t from = size; from > 0;) {
+    const wchar_t c = text[--from];
+    text[--to] = c;
+    if (NeedsEscape(c, quote)) text[--to] = L'\\';
   }
-  out += quote;
-  text.swap(out);
+  text[--to] = quote;
 }
 
 size_t QuotedLength(std::wstring_view text, wchar_t quote) {
