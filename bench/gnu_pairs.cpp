@@ -111,9 +111,13 @@ void RunPair(benchmark::State& state, const Corpus& corpus, const std::wstring& 
 
 Corpus MakeCorpus(const std::string& tag, std::wstring text) {
   Corpus corpus;
-  corpus.file = std::filesystem::temp_directory_path() /
-                ("vx-gnu-pairs-" + tag + "-" + std::to_string(::getpid()) + ".txt");
-  TheScratch().files.push_back(corpus.file);
+  if (const char* keep = std::getenv("VX_BENCH_CORPUS_DIR")) {
+    corpus.file = std::filesystem::path(keep) / (tag + ".txt");
+  } else {
+    corpus.file = std::filesystem::temp_directory_path() /
+                  ("vx-gnu-pairs-" + tag + "-" + std::to_string(::getpid()) + ".txt");
+    TheScratch().files.push_back(corpus.file);
+  }
   std::wstring lf;
   lf.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {

@@ -16,7 +16,8 @@
 namespace vx::bench {
 
 // The same lines twice: as the engine receives a copy (CR LF line ends) and in a file with LF line
-// ends in UTF-8 for the tool. The file is removed when the program ends.
+// ends in UTF-8 for the tool. The file is removed when the program ends, unless VX_BENCH_CORPUS_DIR
+// names a folder to keep it in (to time the tools from outside, whole process against process).
 struct Corpus {
   std::wstring text;
   std::filesystem::path file;
