@@ -161,7 +161,7 @@ bool ColumnRun::Start() {
 void ColumnRun::ReserveForText(bool copiesEveryLine) {
   if (filter && !copiesEveryLine) return;
   // Every line keeps its characters and gains at most a CR before its LF; the last gains a line end.
-  out.Reserve(text.size() + vx::lines::CountLines(text) + 2);
+  out.Reserve(text.size() + Lines() + 2);
 }
 
 std::shared_ptr<CVornArray> ColumnRun::NewArray(const std::wstring& dimension) const {
@@ -169,11 +169,15 @@ std::shared_ptr<CVornArray> ColumnRun::NewArray(const std::wstring& dimension) c
   array->dimension = dimension;
   // Without a filter every line gives an element or a row, of at most the characters of the text.
   if (!filter) {
-    const size_t lines = vx::lines::CountLines(text);
-    if (dimension == kOneDim) array->items.reserve(lines, text.size());
-    else array->rows.reserve(lines, 0, text.size());
+    if (dimension == kOneDim) array->items.reserve(Lines(), text.size());
+    else array->rows.reserve(Lines(), 0, text.size());
   }
   return array;
+}
+
+uint64_t ColumnRun::Lines() const {
+  if (!lines) lines = vx::lines::CountLines(text);
+  return *lines;
 }
 
 void ColumnRun::Save(std::shared_ptr<CVornArray> array) { processor.SaveArray(x, std::move(array)); }

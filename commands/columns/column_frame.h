@@ -114,11 +114,13 @@ class ColumnRun {
  private:
   void Resolve(std::vector<std::wstring>& specTexts);
   bool ParseSpec(const std::wstring& type);
+  uint64_t Lines() const;
 
   const ColumnCommand& command;
   const std::wstring& text;
   std::vector<std::wstring>& tokens;
   std::optional<CLineFilter> filter;
+  mutable std::optional<uint64_t> lines;
 };
 
 template <class Action>

@@ -157,7 +157,9 @@ bool LineRun::Begin(const std::wstring& text) {
 
 uint64_t CountLines(std::wstring_view text) {
   if (text.empty()) return 0;
-  uint64_t breaks = std::count(text.begin(), text.end(), L'\n');
+  // Searching from one line feed to the next is many times faster than testing every character.
+  uint64_t breaks = 0;
+  for (size_t at = text.find(L'\n'); at != std::wstring_view::npos; at = text.find(L'\n', at + 1)) ++breaks;
   return text.back() == L'\n' ? breaks : breaks + 1;
 }
 
