@@ -86,10 +86,23 @@ void SortByUtf16(std::vector<std::wstring_view>& lines) {
     if (Utf16Less(lines[b.index], lines[a.index])) return false;
     return a.index < b.index;
   });
-  std::vector<std::wstring_view> sorted;
-  sorted.reserve(lines.size());
-  for (const Keyed& k : keyed) sorted.push_back(lines[k.index]);
-  lines.swap(sorted);
+  // Lines move to their places along the cycles of the order, so no second list of lines is made.
+  constexpr uint32_t kPlaced = UINT32_MAX;
+  for (uint32_t start = 0; start < keyed.size(); ++start) {
+    if (keyed[start].index == kPlaced) continue;
+    const std::wstring_view first = lines[start];
+    uint32_t at = start;
+    for (;;) {
+      const uint32_t from = keyed[at].index;
+      keyed[at].index = kPlaced;
+      if (from == start) {
+        lines[at] = first;
+        break;
+      }
+      lines[at] = lines[from];
+      at = from;
+    }
+  }
 }
 
 std::optional<int64_t> ReadIntegerKey(std::wstring_view line) {
