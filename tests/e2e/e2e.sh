@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end cases of the real program on a real X11 clipboard and desktop: openbox as the window
 # manager, trayer as the tray where the tray is used, xclip and xsel as the other programs on the
-# clipboard, xdotool and wmctrl as the user. Run inside xvfb-run: e2e.sh <case> <path of the
-# program>. Exit 77 means skipped. Waits are retries against a deadline, never fixed sleeps, so
-# that a loaded machine is slower but not flaky.
+# clipboard, xdotool and wmctrl as the user. Run on an X server of its own (own_x_server.sh):
+# e2e.sh <case> <path of the program>. Exit 77 means skipped. Waits are retries against a
+# deadline, never fixed sleeps, so that a loaded machine is slower but not flaky.
 set -uo pipefail
 case_name=$1
 program=$2
