@@ -22,12 +22,6 @@ constexpr char kCopyBreak = '\xFF';
 // machine with that much memory free: the fuzzer keeps its speed, and the memory check is reached.
 constexpr uint64_t kFuzzMemoryChars = 1u << 22;
 
-std::wstring ReadCopy(std::string_view bytes) {
-  EngineTextBuilder builder(bytes.size());
-  builder.AddUtf8(bytes);
-  return builder.Finish();
-}
-
 }  // namespace
 
 int Dispatch(const uint8_t* data, size_t size) {
@@ -37,7 +31,7 @@ int Dispatch(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   for (size_t copies = 0; copies < kMaxCopies && !input.empty(); ++copies) {
     const size_t cut = std::min(input.find(kCopyBreak), input.size());
-    std::wstring copy = ReadCopy(input.substr(0, cut));
+    std::wstring copy = ReadClipboardText(input.substr(0, cut));
     input.remove_prefix(std::min(cut + 1, input.size()));
     if (IsCommandLine(copy)) {
       std::wstring result;

@@ -4,6 +4,8 @@
 // program; the replay test runs the committed corpus through all of them with any compiler.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace vx::fuzz {
 
@@ -19,6 +21,8 @@ int StoredFormRoundTrip(const uint8_t* data, size_t size);
 int ClipboardText(const uint8_t* data, size_t size);
 // A content template parsed and rendered, its rendered length checked against its renderings.
 int KeywordTemplate(const uint8_t* data, size_t size);
+// A pattern that a plain scan serves, walked both ways over a text: the same matches.
+int PlainScan(const uint8_t* data, size_t size);
 
 struct Target {
   const char* name;  // also the corpus folder's name
@@ -31,7 +35,11 @@ inline constexpr Target kTargets[] = {
     {"stored_form_round_trip", StoredFormRoundTrip},
     {"clipboard_text", ClipboardText},
     {"keyword_template", KeywordTemplate},
+    {"plain_scan", PlainScan},
 };
+
+// Bytes read as the clipboard's UTF-8 text is: line ends translated, bad bytes as U+FFFD.
+std::wstring ReadClipboardText(std::string_view bytes);
 
 // Ends the run with the rule that was broken, so that a fuzzer records the input.
 [[noreturn]] void Broken(const char* rule);

@@ -7,7 +7,6 @@
 #include "engine/keyword_template.h"
 #include "engine/regex.h"
 #include "fuzz_targets.h"
-#include "platform/clipboard_text.h"
 #include "standalone_processor.h"
 
 namespace vx::fuzz {
@@ -39,9 +38,7 @@ test::StandaloneProcessor& Processor() {
 int KeywordTemplate(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const size_t items = data[0] % kMaxItems;
-  EngineTextBuilder builder(size);
-  builder.AddUtf8(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-  const std::wstring content = builder.Finish();
+  const std::wstring content = ReadClipboardText(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
 
   CKeyWordTemplate keywords;
   try {
