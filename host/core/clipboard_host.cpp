@@ -30,6 +30,10 @@ void CClipboardHost::OnClipboardUpdate() {
   uint32_t sequence = clipboard.SequenceNumber();
   if (sequence == lastClipboardSequence) return;
   lastClipboardSequence = sequence;
+  // Another program's copy while a reading runs replaces what that reading finds: the reading is
+  // folded into the burst, as a change within the delay is, so that an older copy never runs or
+  // lands after a newer one.
+  if (reading && !writingOwn) readingOutdated = true;
   // Re-arming restarts the delay, so a burst of changes is read once.
   loop.ArmTimer(ID_TIMER_READ_CLIPBOARD, kReadDelayMs);
 }
@@ -51,11 +55,13 @@ void CClipboardHost::ReadClipboard() {
   lastUpdateClock = now;
 
   reading = true;
+  readingOutdated = false;
   clipboard.ReadAsync([this, alive = std::weak_ptr<int>(aliveToken), sinceWrite,
                        sincePrevious](ClipboardContent content) {
     if (alive.expired()) return;
     reading = false;
-    if (!stopping) Route(std::move(content), sinceWrite, sincePrevious);
+    // An outdated reading is dropped; the change that outdated it has armed the next one.
+    if (!stopping && !readingOutdated) Route(std::move(content), sinceWrite, sincePrevious);
     if (readAgain) {
       readAgain = false;
       ReadClipboard();
@@ -153,7 +159,9 @@ void CClipboardHost::PutNotice(const std::wstring& notice) {
 
 void CClipboardHost::PutTextOnClipboard(const std::wstring& text) {
   uint32_t before = clipboard.SequenceNumber();
+  writingOwn = true;
   std::optional<TextPrint> placed = clipboard.WriteText(text);
+  writingOwn = false;
   if (!placed) return;
   lastOwnText = *placed;
   lastWriteClock = clock.NowMs();

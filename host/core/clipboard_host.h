@@ -129,6 +129,10 @@ class CClipboardHost {
   // One reading at a time: a change while one runs is read when it has been routed.
   bool reading = false;
   bool readAgain = false;
+  // Another program changed the clipboard while the reading ran; set only outside our own writes,
+  // which report their change from inside the write.
+  bool readingOutdated = false;
+  bool writingOwn = false;
   // A reading that ends after this host is gone finds the token expired and routes nothing.
   std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
 

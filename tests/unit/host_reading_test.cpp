@@ -93,18 +93,46 @@ class HostReading : public ::testing::Test {
   std::vector<std::wstring> plainCopies;
 };
 
-TEST_F(HostReading, ChangesWhileAReadingRunsAreReadOnceItIsRouted) {
+TEST_F(HostReading, ChangesWhileAReadingRunsOutdateItAndAreReadOnceItEnds) {
   UserCopies(L"first");
   UserCopies(L"second");
   UserCopies(L"third");
   EXPECT_EQ(clipboard.pending.size(), 1u) << "one reading at a time";
   clipboard.EndReading();
-  // The changes that came meanwhile are read once, and find the clipboard as it is now.
+  // The changes that came meanwhile are read once, and find the clipboard as it is now; what the
+  // outdated reading found is dropped, as a copy replaced within the delay is.
   ASSERT_EQ(clipboard.pending.size(), 1u);
   clipboard.EndReading();
   EXPECT_TRUE(clipboard.pending.empty());
   EXPECT_EQ(clipboard.reads, 2);
-  EXPECT_EQ(PlainCopies(2), (std::vector<std::wstring>{L"first", L"third"}));
+  EXPECT_EQ(PlainCopies(1), (std::vector<std::wstring>{L"third"}));
+}
+
+TEST_F(HostReading, OnlyTheNewestOfTwoQuickCommandsRuns) {
+  std::vector<std::wstring> ran;
+  UserCopies(L"a\r\nvx.p 1");
+  // The second copy comes before the first one's text has arrived. The timer need not have
+  // fired yet: the change alone outdates the reading.
+  clipboard.CopyText(L"b\r\nvx.p 2");
+  clipboard.EndReading();
+  EXPECT_TRUE(clipboard.writes.empty()) << "the outdated command was routed";
+  loop.FireTimers();
+  ASSERT_EQ(clipboard.pending.size(), 1u);
+  EXPECT_EQ(clipboard.pending.front().content.text, L"b\r\nvx.p 2");
+  clipboard.EndReading();
+  ASSERT_TRUE(loop.PumpUntil([this] { return !host->IsBusy(); }));
+  EXPECT_EQ(clipboard.WrittenTexts(), (std::vector<std::wstring>{kProcessingNotice, L"result"}));
+}
+
+TEST_F(HostReading, OwnWriteWhileAReadingRunsDoesNotOutdateIt) {
+  UserCopies(L"vx.first");
+  clipboard.EndReading();
+  // The user copies while the command runs; its result is written before that copy's text has
+  // arrived. The copy was made and is routed; the echo of the write is read after it.
+  UserCopies(L"copied meanwhile");
+  ASSERT_TRUE(loop.PumpUntil([this] { return !host->IsBusy(); }));
+  clipboard.EndReading();
+  EXPECT_EQ(PlainCopies(1), (std::vector<std::wstring>{L"copied meanwhile"}));
 }
 
 TEST_F(HostReading, ReadingThatEndsAfterTheHostIsGoneRoutesNothing) {
