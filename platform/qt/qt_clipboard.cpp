@@ -45,6 +45,9 @@ QtClipboard::QtClipboard() : clipboard(QGuiApplication::clipboard()) {
   connect(clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
     if (mode != QClipboard::Clipboard) return;
     ++sequence;
+    // Another program took the clipboard: a reading that still waits for the previous owner (one
+    // that never answers, or died halfway through a large text) would only find an outdated text.
+    if (x11 && !writing) x11->GiveUp();
     NotifyChanged();
   });
   if (QGuiApplication::platformName() == QStringLiteral("xcb")) x11 = std::make_unique<X11SelectionReader>();
@@ -147,7 +150,9 @@ std::optional<TextPrint> QtClipboard::WriteText(const std::wstring& text) {
   bytes.truncate(qsizetype(WriteClipboardUtf8(text, bytes.data(), print)));
   auto* data = new QMimeData;
   data->setData(kTextFormat, bytes);
+  writing = true;
   clipboard->setMimeData(data, QClipboard::Clipboard);
+  writing = false;
   if (!clipboard->ownsClipboard()) return std::nullopt;
   placed = print;
   return print;

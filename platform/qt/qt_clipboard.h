@@ -36,6 +36,7 @@ class QtClipboard : public QObject, public IClipboard {
 
   QClipboard* clipboard;
   uint32_t sequence = 0;
+  bool writing = false;  // inside our own write, which Qt reports as a change from within
   TextPrint placed;  // the print of what the last successful write placed
   std::unique_ptr<X11SelectionReader> x11;  // null when the display is not X11
   QThreadPool background;

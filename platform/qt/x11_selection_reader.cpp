@@ -71,28 +71,28 @@ struct X11SelectionReader::Connection {
   }
 };
 
-X11SelectionReader::X11SelectionReader() : cancelEvent(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+X11SelectionReader::X11SelectionReader() : stopEvent(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 X11SelectionReader::~X11SelectionReader() {
-  if (cancelEvent >= 0) close(cancelEvent);
+  if (stopEvent >= 0) close(stopEvent);
 }
 
 void X11SelectionReader::Cancel() {
+  cancelled = true;
+  GiveUp();
+}
+
+void X11SelectionReader::GiveUp() {
   uint64_t one = 1;
-  [[maybe_unused]] ssize_t written = write(cancelEvent, &one, sizeof one);
+  [[maybe_unused]] ssize_t written = write(stopEvent, &one, sizeof one);
 }
 
 namespace {
 
-bool Cancelled(int cancelEvent) {
-  pollfd cancel{cancelEvent, POLLIN, 0};
-  return poll(&cancel, 1, 0) > 0;
-}
-
-// Waits for the first event that the test accepts; null on time-out, cancellation or a broken
-// connection. Other events are dropped: this connection asks for nothing else.
+// Waits for the first event that the test accepts; null on time-out, when told to stop, or on a
+// broken connection. Other events are dropped: this connection asks for nothing else.
 using Event = Reply<xcb_generic_event_t>;
-Event WaitFor(xcb_connection_t* x, int cancelEvent, const std::function<bool(const xcb_generic_event_t&)>& wanted) {
+Event WaitFor(xcb_connection_t* x, int stopEvent, const std::function<bool(const xcb_generic_event_t&)>& wanted) {
   const auto deadline = std::chrono::steady_clock::now() + kOwnerTimeout;
   for (;;) {
     while (xcb_generic_event_t* raw = xcb_poll_for_event(x)) {
@@ -102,7 +102,7 @@ Event WaitFor(xcb_connection_t* x, int cancelEvent, const std::function<bool(con
     if (xcb_connection_has_error(x)) return Event(nullptr, &std::free);
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return Event(nullptr, &std::free);
-    pollfd waits[2] = {{xcb_get_file_descriptor(x), POLLIN, 0}, {cancelEvent, POLLIN, 0}};
+    pollfd waits[2] = {{xcb_get_file_descriptor(x), POLLIN, 0}, {stopEvent, POLLIN, 0}};
     if (poll(waits, 2, int(left.count()) + 1) < 0) continue;
     if (waits[1].revents != 0) return Event(nullptr, &std::free);
   }
@@ -112,11 +112,11 @@ Event WaitFor(xcb_connection_t* x, int cancelEvent, const std::function<bool(con
 // at once, or in pieces when the owner sends it incrementally. sizeHint is told the size the owner
 // announces before the data comes.
 Transfer Convert(xcb_connection_t* x, xcb_window_t window, xcb_atom_t selection,
-                 xcb_atom_t target, xcb_atom_t property, xcb_atom_t incr, int cancelEvent,
+                 xcb_atom_t target, xcb_atom_t property, xcb_atom_t incr, int stopEvent,
                  const std::function<void(size_t)>& sizeHint, const std::function<void(std::string_view)>& sink) {
   xcb_convert_selection(x, window, selection, target, property, XCB_CURRENT_TIME);
   xcb_flush(x);
-  Event notified = WaitFor(x, cancelEvent, [&](const xcb_generic_event_t& e) {
+  Event notified = WaitFor(x, stopEvent, [&](const xcb_generic_event_t& e) {
     if ((e.response_type & 0x7F) != XCB_SELECTION_NOTIFY) return false;
     auto& n = reinterpret_cast<const xcb_selection_notify_event_t&>(e);
     return n.requestor == window && n.selection == selection && n.target == target;
@@ -147,7 +147,7 @@ Transfer Convert(xcb_connection_t* x, xcb_window_t window, xcb_atom_t selection,
   }
   first.reset();
   for (;;) {
-    Event piece = WaitFor(x, cancelEvent, [&](const xcb_generic_event_t& e) {
+    Event piece = WaitFor(x, stopEvent, [&](const xcb_generic_event_t& e) {
       if ((e.response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
       auto& p = reinterpret_cast<const xcb_property_notify_event_t&>(e);
       return p.window == window && p.atom == property && p.state == XCB_PROPERTY_NEW_VALUE;
@@ -174,7 +174,10 @@ std::optional<ClipboardContent> X11SelectionReader::Read() {
 }
 
 std::optional<ClipboardContent> X11SelectionReader::ReadOnce() {
-  if (Cancelled(cancelEvent)) return std::nullopt;
+  // A give-up meant for an earlier reading: this one begins after the change that caused it.
+  uint64_t told;
+  [[maybe_unused]] ssize_t drained = read(stopEvent, &told, sizeof told);
+  if (cancelled) return std::nullopt;
   if (!connection) {
     connection = std::make_unique<Connection>();
     if (!connection->Open()) {
@@ -194,7 +197,7 @@ std::optional<ClipboardContent> X11SelectionReader::ReadOnce() {
   if (owner->owner == XCB_NONE) return content;
 
   std::string targetBytes;
-  Transfer asked = Convert(x, c.window, c.clipboard, c.targets, c.property, c.incr, cancelEvent,
+  Transfer asked = Convert(x, c.window, c.clipboard, c.targets, c.property, c.incr, stopEvent,
                            [](size_t) {}, [&](std::string_view piece) { targetBytes.append(piece); });
   if (asked == Transfer::kFailed) {
     // A late answer must not be taken for the next reading's: start that on a fresh connection.
@@ -219,7 +222,7 @@ std::optional<ClipboardContent> X11SelectionReader::ReadOnce() {
     if (!builder) builder = std::make_unique<EngineTextBuilder>(expectedBytes + expectedBytes / 8);
   };
   Transfer got = Convert(x, c.window, c.clipboard, named ? c.textPlainUtf8 : c.utf8String, c.property, c.incr,
-                         cancelEvent, ensureBuilder, [&](std::string_view piece) {
+                         stopEvent, ensureBuilder, [&](std::string_view piece) {
                            ensureBuilder(piece.size());
                            if (heldNul) builder->AddUtf8(std::string_view("\0", 1));
                            heldNul = !named && !piece.empty() && piece.back() == '\0';

@@ -25,13 +25,17 @@ class X11SelectionReader {
   std::optional<ClipboardContent> Read();
   // Any thread: a reading that waits gives up at once, and none starts any more.
   void Cancel();
+  // Any thread: the reading that waits now gives up at once (another program has taken the
+  // clipboard since it began, so what it would find is outdated); the next one runs as usual.
+  void GiveUp();
 
  private:
   std::optional<ClipboardContent> ReadOnce();
 
   struct Connection;
   std::unique_ptr<Connection> connection;
-  int cancelEvent = -1;
+  int stopEvent = -1;  // wakes a waiting reading
+  std::atomic<bool> cancelled{false};
 };
 
 }  // namespace vx

@@ -278,6 +278,28 @@ case $case_name in
     { head -c 100001 /dev/zero | tr '\0' '\n'; printf 'vx.h'; } | xclip -selection clipboard -i
     expect_clip "the text is too large for Vastrode to process(more than 100,000 lines or the total length is bigger than 20,000,000).."
     ;;
+  owners_that_misbehave)
+    start_program /background
+    wait_until_ready
+    # The clipboard changes hands while the program reads it: the newer copy is the one that runs,
+    # and the older one never lands over it.
+    "$VX_TEST_OWNER" replaced-mid-read $'old\nvx.p 1' $'new\nvx.p 2' >"$work/owner" &
+    pids+=($!)
+    wait_until 10 "the program did not read the clipboard" grep -q replaced "$work/owner"
+    expect_clip $'new\nnew'
+    sleep 0.5
+    expect_clip $'new\nnew' 0
+    # An owner that never answers, or that ends halfway through a text it sends in pieces, does not
+    # hold up the next copy for the whole time an owner is given (5 s).
+    for mode in silent dies-mid-incr; do
+      "$VX_TEST_OWNER" $mode "$(printf '%0600d' 0)" >"$work/owner" &
+      pids+=($!)
+      wait_until 10 "the $mode owner did not take the clipboard" grep -q ready "$work/owner"
+      settle
+      copy "$mode"$'\nvx.p 2'
+      expect_clip "$mode"$'\n'"$mode" 3
+    done
+    ;;
   background_and_second_start)
     start_program /background
     wait_until_ready

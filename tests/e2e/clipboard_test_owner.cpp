@@ -1,0 +1,156 @@
+// A CLIPBOARD owner with exactly the behaviour an end-to-end case needs, where xclip and xsel
+// cannot be made to misbehave on purpose. Offers UTF8_STRING only. Modes:
+//   silent                  takes the selection and never answers a request
+//   dies-mid-incr TEXT      sends TEXT incrementally and exits after its first piece
+//   replaced-mid-read OLD NEW
+//                           owns OLD; when a reader asks for the text, a second window of this
+//                           program takes the selection with NEW before OLD is sent, so that the
+//                           reader gets OLD after the clipboard already holds NEW; prints
+//                           "replaced" then
+// Prints "ready" once it owns the selection; exits when it loses it, or at the end of its part.
+#include <poll.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/qt/x11_selection_notify.h"
+
+namespace {
+
+xcb_connection_t* x;
+xcb_screen_t* screen;
+xcb_atom_t clipboard, targets, utf8, incr;
+
+xcb_atom_t Atom(const char* name) {
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+  if (!reply) std::exit(2);
+  return reply->atom;
+}
+
+xcb_window_t TakeSelection() {
+  xcb_window_t window = xcb_generate_id(x);
+  xcb_create_window(x, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                    XCB_COPY_FROM_PARENT, 0, nullptr);
+  xcb_set_selection_owner(x, window, clipboard, XCB_CURRENT_TIME);
+  std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+      xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, clipboard), nullptr), &std::free);
+  if (!owner || owner->owner != window) std::exit(2);
+  return window;
+}
+
+void Notify(const xcb_selection_request_event_t& request, xcb_atom_t property) {
+  vx::NotifySelectionReader(x, request, property);
+}
+
+void Put(const xcb_selection_request_event_t& request, xcb_atom_t type, uint8_t format, uint32_t units,
+         const void* data) {
+  xcb_change_property(x, XCB_PROP_MODE_REPLACE, request.requestor, request.property, type, format, units, data);
+}
+
+// Answers TARGETS; for the text, hands the request to serve. Anything else is refused.
+template <typename Serve>
+bool Answer(const xcb_selection_request_event_t& request, Serve serve) {
+  if (request.target == targets) {
+    xcb_atom_t offered[] = {targets, utf8};
+    Put(request, XCB_ATOM_ATOM, 32, 2, offered);
+    Notify(request, request.property);
+    return true;
+  }
+  if (request.target == utf8) return serve(request);
+  Notify(request, XCB_NONE);
+  return true;
+}
+
+void SendWhole(const xcb_selection_request_event_t& request, std::string_view text) {
+  Put(request, utf8, 8, uint32_t(text.size()), text.data());
+  Notify(request, request.property);
+}
+
+// Waits for the next event; exits when the connection breaks.
+std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> Next() {
+  xcb_generic_event_t* event = xcb_wait_for_event(x);
+  if (event == nullptr) std::exit(0);
+  return {event, &std::free};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  int screenNumber = 0;
+  x = xcb_connect(nullptr, &screenNumber);
+  if (xcb_connection_has_error(x)) return 2;
+  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x));
+  for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&screens);
+  screen = screens.data;
+  clipboard = Atom("CLIPBOARD");
+  targets = Atom("TARGETS");
+  utf8 = Atom("UTF8_STRING");
+  incr = Atom("INCR");
+
+  xcb_window_t first = TakeSelection();
+  std::puts("ready");
+  std::fflush(stdout);
+  xcb_window_t second = XCB_NONE;
+  for (;;) {
+    auto event = Next();
+    const uint8_t type = event->response_type & 0x7F;
+    if (type == XCB_SELECTION_CLEAR) {
+      auto& clear = reinterpret_cast<xcb_selection_clear_event_t&>(*event);
+      if (clear.owner == (second != XCB_NONE ? second : first)) return 0;
+      continue;
+    }
+    if (type != XCB_SELECTION_REQUEST) continue;
+    auto& request = reinterpret_cast<xcb_selection_request_event_t&>(*event);
+    if (mode == "silent") continue;
+    if (mode == "dies-mid-incr" && argc > 2) {
+      Answer(request, [&](const xcb_selection_request_event_t& r) {
+        std::string_view text = argv[2];
+        const uint32_t size = uint32_t(text.size());
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(x, r.requestor, XCB_CW_EVENT_MASK, &events);
+        Put(r, incr, 32, 1, &size);
+        Notify(r, r.property);
+        // The reader deletes the announcement to ask for the first piece; after it, nothing.
+        for (;;) {
+          auto next = Next();
+          if ((next->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
+          auto& p = reinterpret_cast<xcb_property_notify_event_t&>(*next);
+          if (p.window != r.requestor || p.atom != r.property || p.state != XCB_PROPERTY_DELETE) continue;
+          Put(r, utf8, 8, size / 2, text.data());
+          xcb_flush(x);
+          std::exit(0);
+        }
+        return true;
+      });
+      continue;
+    }
+    if (mode == "replaced-mid-read" && argc > 3) {
+      Answer(request, [&](const xcb_selection_request_event_t& r) {
+        if (r.owner == first && second == XCB_NONE) {
+          second = TakeSelection();
+          // Time for everyone watching the clipboard to hear of the new owner first.
+          xcb_flush(x);
+          std::this_thread::sleep_for(std::chrono::milliseconds(200));
+          SendWhole(r, argv[2]);
+          std::puts("replaced");
+          std::fflush(stdout);
+        } else {
+          SendWhole(r, r.owner == first ? argv[2] : argv[3]);
+        }
+        return true;
+      });
+      continue;
+    }
+    return 2;
+  }
+}
