@@ -5,8 +5,11 @@
 #include <QMimeData>
 #include <new>
 
+#include <QtGui/qguiapplication_platform.h>
+
 #include "platform/memory.h"
 #include "platform/qt/x11_selection_reader.h"
+#include "platform/qt/x11_selection_server.h"
 #include "platform/uri_list.h"
 
 namespace vx {
@@ -48,14 +51,22 @@ QtClipboard::QtClipboard() : clipboard(QGuiApplication::clipboard()) {
     // Another program took the clipboard: a reading that still waits for the previous owner (one
     // that never answers, or died halfway through a large text) would only find an outdated text.
     if (x11 && !writing) x11->GiveUp();
+    if (server && !writing) server->Offer(QByteArray());
     NotifyChanged();
   });
-  if (QGuiApplication::platformName() == QStringLiteral("xcb")) x11 = std::make_unique<X11SelectionReader>();
+  if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+    x11 = std::make_unique<X11SelectionReader>();
+    if (auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+      server = std::make_unique<X11SelectionServer>(native->connection());
+      QCoreApplication::instance()->installNativeEventFilter(server.get());
+    }
+  }
   // One thread, so that readings and conversions keep their order.
   background.setMaxThreadCount(1);
 }
 
 QtClipboard::~QtClipboard() {
+  if (server) QCoreApplication::instance()->removeNativeEventFilter(server.get());
   if (x11) x11->Cancel();
   background.clear();
   background.waitForDone();
@@ -153,7 +164,11 @@ std::optional<TextPrint> QtClipboard::WriteText(const std::wstring& text) {
   writing = true;
   clipboard->setMimeData(data, QClipboard::Clipboard);
   writing = false;
-  if (!clipboard->ownsClipboard()) return std::nullopt;
+  if (!clipboard->ownsClipboard()) {
+    if (server) server->Offer(QByteArray());
+    return std::nullopt;
+  }
+  if (server) server->Offer(bytes);
   placed = print;
   return print;
 }

@@ -15,6 +15,7 @@ class QString;
 namespace vx {
 
 class X11SelectionReader;
+class X11SelectionServer;
 
 class QtClipboard : public QObject, public IClipboard {
  public:
@@ -39,6 +40,7 @@ class QtClipboard : public QObject, public IClipboard {
   bool writing = false;  // inside our own write, which Qt reports as a change from within
   TextPrint placed;  // the print of what the last successful write placed
   std::unique_ptr<X11SelectionReader> x11;  // null when the display is not X11
+  std::unique_ptr<X11SelectionServer> server;  // likewise
   QThreadPool background;
 };
 

@@ -300,6 +300,34 @@ case $case_name in
       expect_clip "$mode"$'\n'"$mode" 3
     done
     ;;
+  large_result_to_every_reader)
+    start_program /background
+    wait_until_ready
+    # About 5 MB of result: more than xsel takes from one property, so it must be sent in pieces.
+    awk 'BEGIN { x = sprintf("%100s", ""); gsub(/ /, "x", x);
+                 for (i = 0; i < 40000; i++) printf "%06d é€ 𝄞 %s\n", i, x; printf "vx.p 1" }' >"$work/copy"
+    head -n 40000 "$work/copy" | head -c -1 >"$work/expected"
+    xclip -selection clipboard -i <"$work/copy"
+    # Not read while xclip still holds the copy: it answers no one else while it sends a text in
+    # pieces, and ends when it loses the clipboard, so a reader that asked it meanwhile waits for
+    # ever. The program's own clipboard offers a TIMESTAMP.
+    program_holds_clipboard() { timeout 2 xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -q TIMESTAMP; }
+    result_is_whole() {
+      program_holds_clipboard && timeout 10 xclip -selection clipboard -o 2>/dev/null | cmp -s - "$work/expected"
+    }
+    wait_until 30 "the large result did not arrive whole" result_is_whole
+    # Every reader, two of them at once, and each text target.
+    timeout 20 xsel --clipboard --output >"$work/xsel" &
+    xsel_pid=$!
+    timeout 20 xclip -selection clipboard -o -t text/plain >"$work/xclip"
+    wait $xsel_pid
+    cmp "$work/xsel" "$work/expected" || fail "xsel got $(wc -c <"$work/xsel") bytes of $(wc -c <"$work/expected")"
+    cmp "$work/xclip" "$work/expected" || fail "xclip -t text/plain got another text"
+    # Latin-1 for STRING: what it cannot hold becomes "?" (one for each UTF-16 unit).
+    [ "$(timeout 20 xclip -selection clipboard -o -t STRING | head -c 14 | od -An -tx1 | tr -d ' \n')" = \
+      30303030303020e93f203f3f2078 ] ||
+      fail "the result read as STRING is not Latin-1"
+    ;;
   background_and_second_start)
     start_program /background
     wait_until_ready
