@@ -300,6 +300,21 @@ case $case_name in
       expect_clip "$mode"$'\n'"$mode" 3
     done
     ;;
+  owners_of_one_target_and_primary)
+    start_program /background
+    wait_until_ready
+    # Owners that offer one target: Latin-1 as older X programs do, and UTF-8 named by its MIME type.
+    printf 'caf\xe9\nvx.p 2' | xclip -selection clipboard -t STRING -i
+    expect_clip $'caf\xc3\xa9\ncaf\xc3\xa9'
+    printf 'na\xefve\nvx.p 2' | xclip -selection clipboard -t TEXT -i
+    expect_clip $'na\xc3\xafve\nna\xc3\xafve'
+    printf '\xe2\x82\xac\nvx.p 2' | xclip -selection clipboard -t 'text/plain;charset=utf-8' -i
+    expect_clip $'\xe2\x82\xac\n\xe2\x82\xac'
+    # A selection made with the mouse is not a copy.
+    printf 'selected\nvx.p 2' | xclip -selection primary -i
+    sleep 0.5
+    expect_clip $'\xe2\x82\xac\n\xe2\x82\xac' 0
+    ;;
   large_result_to_every_reader)
     start_program /background
     wait_until_ready
