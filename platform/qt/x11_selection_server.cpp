@@ -38,8 +38,8 @@ X11SelectionServer::X11SelectionServer(xcb_connection_t* connection) : x(connect
 X11SelectionServer::~X11SelectionServer() { EndTransfers(); }
 
 void X11SelectionServer::Offer(const QByteArray& text) {
-  // Readers of the previous text have had their time: its bytes are not kept for them.
-  EndTransfers();
+  // A reader halfway through the previous text still gets all of it: each transfer keeps its own
+  // share of the bytes until it ends, or its reader stops asking.
   offered = text;
 }
 

@@ -25,7 +25,8 @@ class X11SelectionServer : public QObject, public QAbstractNativeEventFilter {
   explicit X11SelectionServer(xcb_connection_t* connection);
   ~X11SelectionServer() override;
 
-  // The UTF-8 bytes the program has just placed on the clipboard (what the toolkit holds too).
+  // The UTF-8 bytes the program has just placed on the clipboard (what the toolkit holds too), or
+  // nothing once another program has taken it.
   void Offer(const QByteArray& text);
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
