@@ -25,6 +25,11 @@ struct Hit {
   const RegexMatchResults* match = nullptr;  // the match of an expression kind; null for a literal
 
   bool Exists() const { return position != kNoPosition; }
+  // How far into the text the walk has read: the end of the whole match, which a look-ahead group
+  // can lie beyond or before.
+  size_t ReadTo(const std::wstring& text) const {
+    return match ? static_cast<size_t>((*match)[0].second - text.cbegin()) : position + length;
+  }
 };
 
 // Walks the hits of spec in text[begin, end), searched as if that stretch were the whole text.

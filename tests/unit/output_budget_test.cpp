@@ -13,6 +13,7 @@
 #include "golden_session.h"
 #include "standalone_processor.h"
 #include "unit/arrays_fixture.h"
+#include "unit/scoped_memory_limit.h"
 
 namespace {
 
@@ -120,6 +121,21 @@ TEST(OutputBudget, SmallCopiesAskingForHugeResultsGetTheNotice) {
     const std::wstring command = copied.substr(copied.rfind(L"vx."), 20);
     EXPECT_EQ(Dispatch(processor, copied), vx::kResultTooLargeNotice) << vx::test::Escape(command);
   }
+}
+
+// A group found by a look-ahead can reach far beyond its match, so hits can overlap: every hit here
+// is the rest of the text, some 200 million characters from a copy of 20,000. The result is
+// measured before it is built: with memory for far less than the limit, the run still ends with
+// the notice instead of running out of memory on the way there.
+TEST(OutputBudget, OverlappingLookAheadHitsAreMeasuredBeforeTheyAreBuilt) {
+  StandaloneProcessor processor;
+  vx::test::ScopedMemoryLimit memory(20'000'000);
+  std::wstring text;
+  for (int i = 0; i < 2000; ++i) text += L"abcdefghij";
+  EXPECT_EQ(Dispatch(processor, text + lineEnd + L"vx.gs /(?=(.*))./ -g 1"), vx::kResultTooLargeNotice);
+  // A result that does fit is built as before: each hit with the rest of the line after it.
+  EXPECT_EQ(Dispatch(processor, L"abc" + lineEnd + L"vx.gs /(?=(.*))./ -g 1"),
+            L"abc" + lineEnd + L"bc" + lineEnd + L"c" + lineEnd);
 }
 
 // The length a template is sized by must be the length its renderings come to, keyword by keyword.
