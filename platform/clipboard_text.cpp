@@ -1,5 +1,6 @@
 #include "platform/clipboard_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vx {
@@ -49,7 +50,11 @@ TextPrint TextPrint::Of(std::wstring_view text) {
   return hasher.Finish();
 }
 
-EngineTextBuilder::EngineTextBuilder(size_t expectedLength) { text.reserve(expectedLength); }
+EngineTextBuilder::EngineTextBuilder(size_t expectedLength, size_t room) {
+  text.reserve(std::max(expectedLength, room));
+  const size_t bytes = std::min(expectedLength, text.capacity()) * sizeof(wchar_t);
+  if (bytes >= kLargeBlock) populator.Start(text.data(), bytes);
+}
 
 void EngineTextBuilder::Flush() {
   text.append(buffer, used);
@@ -132,9 +137,12 @@ void EngineTextBuilder::AddUtf32(std::wstring_view piece) {
 }
 
 std::wstring EngineTextBuilder::Finish() {
+  populator.Wait();
   DecodeUtf8(carry, carryLength, true);
   carryLength = 0;
   Flush();
+  // Room set aside for far more than came is given back; the copy that costs is a small one.
+  if (text.capacity() / 2 > text.size() && text.capacity() * sizeof(wchar_t) >= kLargeBlock) text.shrink_to_fit();
   return std::move(text);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/memory.h"
+
 namespace vx {
 
 // What the host remembers of a clipboard text instead of the text: its length and a hash of its
@@ -42,8 +44,9 @@ class TextHasher {
 // characters hashed while each character is written, once.
 class EngineTextBuilder {
  public:
-  // expectedLength: about how many characters will come (0 when unknown); room is reserved for it.
-  explicit EngineTextBuilder(size_t expectedLength = 0);
+  // expectedLength: about how many characters will come (0 when unknown); room is reserved for it,
+  // or for room characters when that is more.
+  explicit EngineTextBuilder(size_t expectedLength = 0, size_t room = 0);
   // UTF-8 in pieces: a sequence may be split between two calls. Bytes that are not UTF-8 become
   // U+FFFD: one for a stray byte, one for the start of a sequence that breaks off.
   void AddUtf8(std::string_view bytes);
@@ -79,6 +82,8 @@ class EngineTextBuilder {
   wchar_t buffer[kBufferLength];
   unsigned char carry[4];  // the start of a sequence that the previous piece ended inside
   size_t carryLength = 0;
+  // Fills the pages of a large text's room while the pieces are still arriving.
+  PagePopulator populator;
 };
 
 // The clipboard's form of the engine's text: UTF-8 with every CR LF written as LF. A value that is

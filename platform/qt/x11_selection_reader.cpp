@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/limits.h"
+
 namespace vx {
 
 namespace {
@@ -110,10 +112,10 @@ Event WaitFor(xcb_connection_t* x, int stopEvent, const std::function<bool(const
 
 // Asks the owner for the selection in one target and hands the data to the sink as it comes:
 // at once, or in pieces when the owner sends it incrementally. sizeHint is told the size the owner
-// announces before the data comes.
+// announces before the data comes, and whether that is only a lower bound (in pieces).
 Transfer Convert(xcb_connection_t* x, xcb_window_t window, xcb_atom_t selection,
                  xcb_atom_t target, xcb_atom_t property, xcb_atom_t incr, int stopEvent,
-                 const std::function<void(size_t)>& sizeHint, const std::function<void(std::string_view)>& sink) {
+                 const std::function<void(size_t, bool)>& sizeHint, const std::function<void(std::string_view)>& sink) {
   xcb_convert_selection(x, window, selection, target, property, XCB_CURRENT_TIME);
   xcb_flush(x);
   Event notified = WaitFor(x, stopEvent, [&](const xcb_generic_event_t& e) {
@@ -136,14 +138,14 @@ Transfer Convert(xcb_connection_t* x, xcb_window_t window, xcb_atom_t selection,
   auto first = take();
   if (!first) return Transfer::kFailed;
   if (first->type != incr) {
-    sizeHint(size_t(xcb_get_property_value_length(first.get())));
+    sizeHint(size_t(xcb_get_property_value_length(first.get())), false);
     sink(bytesOf(*first));
     return Transfer::kDone;
   }
   if (xcb_get_property_value_length(first.get()) >= 4) {
     uint32_t announced;
     std::memcpy(&announced, xcb_get_property_value(first.get()), sizeof announced);
-    sizeHint(announced);
+    sizeHint(announced, true);
   }
   first.reset();
   for (;;) {
@@ -198,7 +200,7 @@ std::optional<ClipboardContent> X11SelectionReader::ReadOnce() {
 
   std::string targetBytes;
   Transfer asked = Convert(x, c.window, c.clipboard, c.targets, c.property, c.incr, stopEvent,
-                           [](size_t) {}, [&](std::string_view piece) { targetBytes.append(piece); });
+                           [](size_t, bool) {}, [&](std::string_view piece) { targetBytes.append(piece); });
   if (asked == Transfer::kFailed) {
     // A late answer must not be taken for the next reading's: start that on a fresh connection.
     connection.reset();
@@ -217,13 +219,19 @@ std::optional<ClipboardContent> X11SelectionReader::ReadOnce() {
   content.kind = ClipboardContent::Kind::kText;
   std::unique_ptr<EngineTextBuilder> builder;
   bool heldNul = false;
-  auto ensureBuilder = [&](size_t expectedBytes) {
+  auto ensureBuilder = [&](size_t expectedBytes, bool lowerBound) {
+    if (builder) return;
     // A LF takes a CR with it, and most texts have far fewer line feeds than one in eight bytes.
-    if (!builder) builder = std::make_unique<EngineTextBuilder>(expectedBytes + expectedBytes / 8);
+    const size_t expected = expectedBytes + expectedBytes / 8;
+    // An owner that sends in pieces tells only a lower bound, often one piece's size. Grown piece
+    // by piece, a large text would be copied again and again into fresh memory; room for the
+    // longest text a command takes is set aside instead, address space only until it is written.
+    builder = std::make_unique<EngineTextBuilder>(
+        expected, lowerBound ? std::max(expected, kMaxCommandLength + kMaxCommandLineFeeds) : expected);
   };
   Transfer got = Convert(x, c.window, c.clipboard, named ? c.textPlainUtf8 : c.utf8String, c.property, c.incr,
                          stopEvent, ensureBuilder, [&](std::string_view piece) {
-                           ensureBuilder(piece.size());
+                           ensureBuilder(piece.size(), false);
                            if (heldNul) builder->AddUtf8(std::string_view("\0", 1));
                            heldNul = !named && !piece.empty() && piece.back() == '\0';
                            if (heldNul) piece.remove_suffix(1);
