@@ -52,13 +52,14 @@ TextPrint TextPrint::Of(std::wstring_view text) {
 
 EngineTextBuilder::EngineTextBuilder(size_t expectedLength, size_t room) {
   text.reserve(std::max(expectedLength, room));
-  const size_t bytes = std::min(expectedLength, text.capacity()) * sizeof(wchar_t);
-  if (bytes >= kLargeBlock) populator.Start(text.data(), bytes);
+  const size_t bytes = text.capacity() * sizeof(wchar_t);
+  if (bytes >= kLargeBlock) populator.Start(text.data(), bytes, expectedLength * sizeof(wchar_t));
 }
 
 void EngineTextBuilder::Flush() {
   text.append(buffer, used);
   used = 0;
+  populator.Written(text.size() * sizeof(wchar_t));
 }
 
 size_t EngineTextBuilder::DecodeUtf8(const unsigned char* bytes, size_t length, bool final) {
@@ -137,12 +138,15 @@ void EngineTextBuilder::AddUtf32(std::wstring_view piece) {
 }
 
 std::wstring EngineTextBuilder::Finish() {
-  populator.Wait();
   DecodeUtf8(carry, carryLength, true);
   carryLength = 0;
   Flush();
-  // Room set aside for far more than came is given back; the copy that costs is a small one.
-  if (text.capacity() / 2 > text.size() && text.capacity() * sizeof(wchar_t) >= kLargeBlock) text.shrink_to_fit();
+  populator.Stop();
+  // Room set aside for far more than came is given back; past the terminating NUL its contents do
+  // not matter, so its pages go without a copy of the text.
+  if (text.capacity() * sizeof(wchar_t) >= kLargeBlock) {
+    ReleasePages(text.data() + text.size() + 1, (text.capacity() - text.size()) * sizeof(wchar_t));
+  }
   return std::move(text);
 }
 

@@ -142,11 +142,12 @@ Transfer Convert(xcb_connection_t* x, xcb_window_t window, xcb_atom_t selection,
     sink(bytesOf(*first));
     return Transfer::kDone;
   }
+  // The size announced with a text in pieces is a lower bound, and some owners announce none.
+  uint32_t announced = 0;
   if (xcb_get_property_value_length(first.get()) >= 4) {
-    uint32_t announced;
     std::memcpy(&announced, xcb_get_property_value(first.get()), sizeof announced);
-    sizeHint(announced, true);
   }
+  sizeHint(announced, true);
   first.reset();
   for (;;) {
     Event piece = WaitFor(x, stopEvent, [&](const xcb_generic_event_t& e) {

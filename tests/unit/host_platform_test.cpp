@@ -2,10 +2,16 @@
 // locale names, the process clock's wrap-around.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/limits.h"
 #include "engine/text.h"
 #include "platform/clipboard_text.h"
 #include "platform/clock.h"
@@ -105,6 +111,27 @@ TEST(HostClipboardText, PrintsFollowTheTextThatAReadingGives) {
   for (size_t i = 0; i < alike.size(); ++i) {
     for (size_t j = i + 1; j < alike.size(); ++j) EXPECT_NE(TextPrint::Of(alike[i]), TextPrint::Of(alike[j]));
   }
+}
+
+// An owner that sends a large text in pieces may announce no size: the room set aside for the
+// longest copy has its pages filled ahead of the arriving pieces, and what was filled past the text
+// is given back when it ends.
+TEST(HostClipboardText, TextInPiecesFillsItsRoomAheadAndGivesBackWhatItDidNotUse) {
+  std::string whole;
+  for (int i = 0; whole.size() < (size_t(3) << 20); ++i) whole += "line " + std::to_string(i) + " \u00e9\u4e2d\n";
+  const std::wstring expected = ReadUtf8(whole);
+  EngineTextBuilder builder(0, kMaxCommandLength + kMaxCommandLineFeeds);
+  for (size_t at = 0; at < whole.size(); at += 65521) builder.AddUtf8(std::string_view(whole).substr(at, 65521));
+  const std::wstring text = builder.Finish();
+  ASSERT_EQ(text, expected);
+  ASSERT_GT(text.capacity(), 4 * text.size());
+
+  const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+  const uintptr_t tail = (uintptr_t(text.data() + text.size() + 1) + page - 1) & ~(page - 1);
+  const uintptr_t end = uintptr_t(text.data() + text.capacity() + 1) & ~(page - 1);
+  std::vector<unsigned char> resident((end - tail) / page);
+  ASSERT_EQ(mincore(reinterpret_cast<void*>(tail), end - tail, resident.data()), 0);
+  EXPECT_EQ(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) != 0; }), 0);
 }
 
 TEST(HostUriList, LocalFileUrlsBecomeDecodedPaths) {
