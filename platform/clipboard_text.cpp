@@ -57,6 +57,9 @@ EngineTextBuilder::EngineTextBuilder(size_t expectedLength, size_t room) {
 }
 
 void EngineTextBuilder::Flush() {
+  // Past its room the text moves to a larger block, and the pages of the one it leaves must not be
+  // filled any more.
+  if (text.size() + used > text.capacity()) populator.Stop();
   text.append(buffer, used);
   used = 0;
   populator.Written(text.size() * sizeof(wchar_t));
