@@ -223,12 +223,19 @@ std::optional<ClipboardContent> X11SelectionReader::ReadOnce() {
   auto ensureBuilder = [&](size_t expectedBytes, bool lowerBound) {
     if (builder) return;
     // A LF takes a CR with it, and most texts have far fewer line feeds than one in eight bytes.
-    const size_t expected = expectedBytes + expectedBytes / 8;
-    // An owner that sends in pieces tells only a lower bound, often one piece's size. Grown piece
-    // by piece, a large text would be copied again and again into fresh memory; room for the
-    // longest text a command takes is set aside instead, address space only until it is written.
-    builder = std::make_unique<EngineTextBuilder>(
-        expected, lowerBound ? std::max(expected, kMaxCommandLength + kMaxCommandLineFeeds) : expected);
+    size_t expected = expectedBytes + expectedBytes / 8;
+    if (!lowerBound) {
+      builder = std::make_unique<EngineTextBuilder>(expected);
+      return;
+    }
+    // An owner that sends in pieces tells only a lower bound, often one piece's size or none.
+    // Grown piece by piece, a large text would be copied again and again into fresh memory; room
+    // for the longest text a command takes is set aside instead, address space only until it is
+    // written. What the owner announces is its word only, and is believed up to that room: a text
+    // that is larger still grows as it comes.
+    constexpr size_t kRoom = kMaxCommandLength + kMaxCommandLineFeeds;
+    expected = std::min(expected, kRoom);
+    builder = std::make_unique<EngineTextBuilder>(expected, kRoom);
   };
   Transfer got = Convert(x, c.window, c.clipboard, named ? c.textPlainUtf8 : c.utf8String, c.property, c.incr,
                          stopEvent, ensureBuilder, [&](std::string_view piece) {

@@ -2,6 +2,7 @@
 // cannot be made to misbehave on purpose. Offers UTF8_STRING only. Modes:
 //   silent                  takes the selection and never answers a request
 //   dies-mid-incr TEXT      sends TEXT incrementally and exits after its first piece
+//   announces-too-much TEXT sends TEXT incrementally, in two pieces, announcing 4 GB
 //   replaced-mid-read OLD NEW
 //                           owns OLD; when a reader asks for the text, a second window of this
 //                           program takes the selection with NEW before OLD is sent, so that the
@@ -112,23 +113,28 @@ int main(int argc, char** argv) {
     if (type != XCB_SELECTION_REQUEST) continue;
     auto& request = reinterpret_cast<xcb_selection_request_event_t&>(*event);
     if (mode == "silent") continue;
-    if (mode == "dies-mid-incr" && argc > 2) {
+    const bool dies = mode == "dies-mid-incr";
+    if ((dies || mode == "announces-too-much") && argc > 2) {
       Answer(request, [&](const xcb_selection_request_event_t& r) {
         std::string_view text = argv[2];
-        const uint32_t size = uint32_t(text.size());
+        const uint32_t size = uint32_t(text.size()), announced = dies ? size : 0xFFFFFFFFu;
         const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(x, r.requestor, XCB_CW_EVENT_MASK, &events);
-        Put(r, incr, 32, 1, &size);
+        Put(r, incr, 32, 1, &announced);
         Notify(r, r.property);
-        // The reader deletes the announcement to ask for the first piece; after it, nothing.
-        for (;;) {
-          auto next = Next();
-          if ((next->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
-          auto& p = reinterpret_cast<xcb_property_notify_event_t&>(*next);
-          if (p.window != r.requestor || p.atom != r.property || p.state != XCB_PROPERTY_DELETE) continue;
-          Put(r, utf8, 8, size / 2, text.data());
+        // The reader deletes the announcement to ask for the first piece, and each piece to ask
+        // for the next; an empty piece ends the text. The dying owner sends one piece only.
+        std::vector<std::string_view> pieces = {text.substr(0, size / 2), text.substr(size / 2), {}};
+        for (std::string_view piece : pieces) {
+          for (;;) {
+            auto next = Next();
+            if ((next->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
+            auto& p = reinterpret_cast<xcb_property_notify_event_t&>(*next);
+            if (p.window == r.requestor && p.atom == r.property && p.state == XCB_PROPERTY_DELETE) break;
+          }
+          Put(r, utf8, 8, uint32_t(piece.size()), piece.data());
           xcb_flush(x);
-          std::exit(0);
+          if (dies) std::exit(0);
         }
         return true;
       });

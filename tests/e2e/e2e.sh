@@ -299,6 +299,13 @@ case $case_name in
       copy "$mode"$'\nvx.p 2'
       expect_clip "$mode"$'\n'"$mode" 3
     done
+    # An owner that announces 4 GB for a small text sent in pieces: the text is read as it is, and
+    # no room is set aside or filled for what was announced.
+    "$VX_TEST_OWNER" announces-too-much $'claims\nvx.p 2' >"$work/owner" &
+    pids+=($!)
+    expect_clip $'claims\nclaims' 3
+    [ "$(awk '/^VmHWM/ { print $2 }' "/proc/$program_pid/status")" -lt 1000000 ] ||
+      fail "the program's peak memory reached $(awk '/^VmHWM/ { print $2 }' "/proc/$program_pid/status") KiB"
     ;;
   owners_of_one_target_and_primary)
     start_program /background
