@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,8 +77,17 @@ void SendWhole(const xcb_selection_request_event_t& request, std::string_view te
   Notify(request, request.property);
 }
 
+using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
+// Requests that came while a text was being sent in pieces; answered after it.
+std::deque<Event> waiting;
+
 // Waits for the next event; exits when the connection breaks.
-std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> Next() {
+Event Next() {
+  if (!waiting.empty()) {
+    Event event = std::move(waiting.front());
+    waiting.pop_front();
+    return event;
+  }
   xcb_generic_event_t* event = xcb_wait_for_event(x);
   if (event == nullptr) std::exit(0);
   return {event, &std::free};
@@ -127,8 +137,11 @@ int main(int argc, char** argv) {
         std::vector<std::string_view> pieces = {text.substr(0, size / 2), text.substr(size / 2), {}};
         for (std::string_view piece : pieces) {
           for (;;) {
-            auto next = Next();
-            if ((next->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
+            xcb_generic_event_t* raw = xcb_wait_for_event(x);
+            if (raw == nullptr) std::exit(0);
+            Event next(raw, &std::free);
+            if ((next->response_type & 0x7F) == XCB_SELECTION_REQUEST) waiting.push_back(std::move(next));
+            if (!next || (next->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
             auto& p = reinterpret_cast<xcb_property_notify_event_t&>(*next);
             if (p.window == r.requestor && p.atom == r.property && p.state == XCB_PROPERTY_DELETE) break;
           }

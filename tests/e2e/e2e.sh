@@ -303,6 +303,7 @@ case $case_name in
     # no room is set aside or filled for what was announced.
     "$VX_TEST_OWNER" announces-too-much $'claims\nvx.p 2' >"$work/owner" &
     pids+=($!)
+    wait_until 10 "the announcing owner did not take the clipboard" grep -q ready "$work/owner"
     expect_clip $'claims\nclaims' 3
     [ "$(awk '/^VmHWM/ { print $2 }' "/proc/$program_pid/status")" -lt 1000000 ] ||
       fail "the program's peak memory reached $(awk '/^VmHWM/ { print $2 }' "/proc/$program_pid/status") KiB"
