@@ -18,6 +18,16 @@ uintptr_t PageSize() {
   return page;
 }
 
+// The whole pages inside a block: the pages at its edges may hold other data.
+struct PageRange {
+  uintptr_t begin, end;
+  bool Empty() const { return end <= begin; }
+};
+PageRange WholePagesInside(void* block, size_t bytes) {
+  const uintptr_t page = PageSize();
+  return {(uintptr_t(block) + page - 1) & ~(page - 1), (uintptr_t(block) + bytes) & ~(page - 1)};
+}
+
 }  // namespace
 
 void AdviseHugePages(void* block, size_t bytes) {
@@ -29,17 +39,14 @@ void AdviseHugePages(void* block, size_t bytes) {
 
 void PagePopulator::Start(void* block, size_t bytes, size_t known) {
   Stop();
-  const uintptr_t page = PageSize();
-  // Whole pages inside the block only: the pages at its edges may hold other data.
-  const uintptr_t begin = (uintptr_t(block) + page - 1) & ~(page - 1);
-  const uintptr_t end = (uintptr_t(block) + bytes) & ~(page - 1);
-  if (end <= begin) return;
+  const PageRange pages = WholePagesInside(block, bytes);
+  if (pages.Empty()) return;
   told = 0;
   written = 0;
   stopping = false;
   try {
-    filling = std::thread([this, begin, end, known, offset = begin - uintptr_t(block)] {
-      Fill(begin, end, known > offset ? known - offset : 0);
+    filling = std::thread([this, pages, known, offset = pages.begin - uintptr_t(block)] {
+      Fill(pages.begin, pages.end, known > offset ? known - offset : 0);
     });
   } catch (const std::system_error&) {
     // No thread to spare: the pages come at first touch.
@@ -85,10 +92,8 @@ void PagePopulator::Stop() {
 }
 
 void ReleasePages(void* block, size_t bytes) {
-  const uintptr_t page = PageSize();
-  const uintptr_t begin = (uintptr_t(block) + page - 1) & ~(page - 1);
-  const uintptr_t end = (uintptr_t(block) + bytes) & ~(page - 1);
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+  const PageRange pages = WholePagesInside(block, bytes);
+  if (!pages.Empty()) madvise(reinterpret_cast<void*>(pages.begin), pages.end - pages.begin, MADV_DONTNEED);
 }
 
 void ReleaseFreeMemory() { malloc_trim(0); }

@@ -3,11 +3,8 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 
-#include "platform/qt/x11_selection_notify.h"
+#include "platform/qt/x11_selection_protocol.h"
 
 namespace vx {
 
@@ -16,20 +13,14 @@ namespace {
 // As long as a reader may take to ask for the next piece: the toolkit's own clipboard time-out.
 constexpr int kReaderTimeoutMs = 5000;
 
-uint32_t Intern(xcb_connection_t* x, const char* name) {
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-      xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-  return reply ? reply->atom : XCB_NONE;
-}
-
 }  // namespace
 
 X11SelectionServer::X11SelectionServer(xcb_connection_t* connection) : x(connection) {
-  clipboard = Intern(x, "CLIPBOARD");
-  utf8String = Intern(x, "UTF8_STRING");
-  textPlain = Intern(x, "text/plain");
-  textPlainUtf8 = Intern(x, "text/plain;charset=utf-8");
-  incr = Intern(x, "INCR");
+  clipboard = InternAtom(x, "CLIPBOARD");
+  utf8String = InternAtom(x, "UTF8_STRING");
+  textPlain = InternAtom(x, "text/plain");
+  textPlainUtf8 = InternAtom(x, "text/plain;charset=utf-8");
+  incr = InternAtom(x, "INCR");
   idle.setSingleShot(true);
   idle.setInterval(kReaderTimeoutMs);
   connect(&idle, &QTimer::timeout, this, [this] { EndTransfers(); });

@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/x11_selection_notify.h"
+#include "platform/qt/x11_selection_protocol.h"
 
 namespace {
 
@@ -32,10 +32,9 @@ xcb_screen_t* screen;
 xcb_atom_t clipboard, targets, utf8, incr;
 
 xcb_atom_t Atom(const char* name) {
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-      xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-  if (!reply) std::exit(2);
-  return reply->atom;
+  xcb_atom_t atom = vx::InternAtom(x, name);
+  if (atom == XCB_NONE) std::exit(2);
+  return atom;
 }
 
 xcb_window_t TakeSelection() {
@@ -81,16 +80,19 @@ using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
 // Requests that came while a text was being sent in pieces; answered after it.
 std::deque<Event> waiting;
 
-// Waits for the next event; exits when the connection breaks.
-Event Next() {
-  if (!waiting.empty()) {
-    Event event = std::move(waiting.front());
-    waiting.pop_front();
-    return event;
-  }
+// Waits for the next event from the server; exits when the connection breaks.
+Event Arriving() {
   xcb_generic_event_t* event = xcb_wait_for_event(x);
   if (event == nullptr) std::exit(0);
   return {event, &std::free};
+}
+
+// The next event to handle: a request that waited first.
+Event Next() {
+  if (waiting.empty()) return Arriving();
+  Event event = std::move(waiting.front());
+  waiting.pop_front();
+  return event;
 }
 
 }  // namespace
@@ -137,11 +139,10 @@ int main(int argc, char** argv) {
         std::vector<std::string_view> pieces = {text.substr(0, size / 2), text.substr(size / 2), {}};
         for (std::string_view piece : pieces) {
           for (;;) {
-            xcb_generic_event_t* raw = xcb_wait_for_event(x);
-            if (raw == nullptr) std::exit(0);
-            Event next(raw, &std::free);
-            if ((next->response_type & 0x7F) == XCB_SELECTION_REQUEST) waiting.push_back(std::move(next));
-            if (!next || (next->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
+            Event next = Arriving();
+            const uint8_t type = next->response_type & 0x7F;
+            if (type == XCB_SELECTION_REQUEST) waiting.push_back(std::move(next));
+            if (type != XCB_PROPERTY_NOTIFY) continue;
             auto& p = reinterpret_cast<xcb_property_notify_event_t&>(*next);
             if (p.window == r.requestor && p.atom == r.property && p.state == XCB_PROPERTY_DELETE) break;
           }
