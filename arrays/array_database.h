@@ -9,7 +9,7 @@
 
 #include "arrays/cppsqlite3.h"
 #include "arrays/timed_lock.h"
-#include "arrays/vorn_array.h"
+#include "engine/vorn_array.h"
 
 // The folder that holds the database: "Vastrode" in dataHome, created with its parents when missing.
 // Empty when it cannot be had.

@@ -15,7 +15,7 @@
 #include <unordered_map>
 
 #include "arrays/array_database.h"
-#include "arrays/vorn_array.h"
+#include "engine/vorn_array.h"
 
 class CArrayStore {
  public:

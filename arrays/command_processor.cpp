@@ -1,12 +1,11 @@
 #include "arrays/command_processor.h"
 
-#include "arrays/builtin_regex.h"
+#include "arrays/cppsqlite3.h"
 #include "arrays/history_view.h"
-#include "engine/command.h"
+#include "engine/builtin_regex.h"
 
 CCommandProcessor::CCommandProcessor(CArrayStore& arrayStore) : store(arrayStore) {
   for (const auto& [name, pattern] : BuiltInRegexList()) builtInRegexTable.emplace(name, pattern);
-  RegisterCommands();
 }
 
 CCommandProcessor::~CCommandProcessor() = default;
@@ -19,9 +18,13 @@ bool CCommandProcessor::FindArray(const std::wstring& name, ArrayMap& arrays, ui
   auto temporary = tempArrays.find(name);
   if (temporary != tempArrays.end()) {
     array = temporary->second;
-  } else if (!store.FindArray(name, array)) {
-    // Database errors are not caught here: they end the command with the dispatcher's text.
-    return false;
+  } else {
+    try {
+      if (!store.FindArray(name, array)) return false;
+    } catch (const CppSQLite3Exception& e) {
+      // The command ends; the dispatcher shows the layer's code and message.
+      throw vx::DatabaseError{e.ErrorCode(), e.ErrorMessage()};
+    }
   }
   array->Length(length);
   arrays[name] = std::move(array);

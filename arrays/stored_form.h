@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "arrays/vorn_array.h"
+#include "engine/vorn_array.h"
 
 // Throws std::bad_alloc when memory runs out.
 std::string WriteStoredForm(const CVornArray& array);

@@ -1,41 +1,54 @@
 #pragma once
-// The command table: every command name (long and short) leads to its entry.
+// The command table: every command as one constant row, found by its long or its short name.
+#include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "engine/command_list.h"
 
-class CCommandProcessor;
+namespace vx {
+class CommandContext;
+}
 
 // text: the body above the command line (the handler may change it); tokens: token 0 is the
 // command name as typed; result: empty on entry, receives the output, usage or error text.
-using CommandHandler = void (*)(std::wstring& text, std::vector<std::wstring>& tokens,
-                                CCommandProcessor& processor, std::wstring& result);
+using CommandHandler = void (*)(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
+                                std::wstring& result);
 
 struct CommandEntry {
-  CommandEntry() = default;
-  // Building an entry takes the next registration number.
-  CommandEntry(CommandHandler handler, std::wstring longName, std::wstring shortName,
-               std::wstring description);
-
   CommandHandler handler = nullptr;
-  int id = -1;
-  std::wstring longName;
-  std::wstring shortName;
-  std::wstring details;  // usage body, rewritten by the handler under the name it was typed by
-  std::wstring description;
+  int id = -1;  // the registration number: the row's place in the table, from 0
+  std::wstring_view longName;
+  std::wstring_view shortName;
+  std::wstring_view description;
 };
 
-// Process-wide; filled once by the first CCommandProcessor, then only `details` changes, and only
-// on the command worker under the command lock.
-extern std::unordered_map<std::wstring, CommandEntry> commandTable;
+namespace vx {
 
-// Fills commandTable with the 79 commands in id order; does nothing when it is already filled.
-void RegisterCommands();
+// Names to rows, compared exactly: both names of every row lead to it. Built once, never changed.
+class CommandTable {
+ public:
+  explicit CommandTable(std::span<const CommandEntry> rows);
+  // Null when no command has the name.
+  const CommandEntry* Find(std::wstring_view name) const;
+  // In id order.
+  std::span<const CommandEntry> Rows() const { return rows; }
 
-#define VX_DECLARE_HANDLER(handler, l, s, d)                    \
-  void handler(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor, \
+ private:
+  std::span<const CommandEntry> rows;
+  std::vector<std::pair<std::wstring_view, const CommandEntry*>> byName;  // sorted by name
+};
+
+}  // namespace vx
+
+// The 79 commands of the program, ids 0 to 78 in registration order.
+namespace vx {
+const CommandTable& ProgramCommands();
+}
+
+#define VX_DECLARE_HANDLER(handler, l, s, d)                                                           \
+  void handler(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor, \
                std::wstring& result);
 VX_COMMAND_LIST(VX_DECLARE_HANDLER)
 #undef VX_DECLARE_HANDLER

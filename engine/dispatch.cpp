@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "arrays/cppsqlite3.h"
 #include "engine/cmdline.h"
 #include "engine/command.h"
+#include "engine/command_context.h"
 #include "engine/convert.h"
 #include "engine/output_budget.h"
 #include "engine/text.h"
@@ -83,7 +83,12 @@ bool SplitArguments(const std::wstring& args, std::wstring& errorText, std::vect
   return true;
 }
 
-void DispatchCommand(CCommandProcessor& processor, std::wstring& text, std::wstring& result) {
+void DispatchCommand(vx::CommandContext& processor, std::wstring& text, std::wstring& result) {
+  DispatchCommandIn(vx::ProgramCommands(), processor, text, result);
+}
+
+void DispatchCommandIn(const vx::CommandTable& table, vx::CommandContext& processor, std::wstring& text,
+                     std::wstring& result) {
   try {
     size_t lastBreak = text.find_last_of(L"\r\n");
     std::wstring commandLine = lastBreak == std::wstring::npos ? text : text.substr(lastBreak + 1);
@@ -92,8 +97,8 @@ void DispatchCommand(CCommandProcessor& processor, std::wstring& text, std::wstr
     std::wstring args = commandLine.size() >= kPrefix.size() ? commandLine.substr(kPrefix.size()) : std::wstring();
     std::wstring name = args.substr(0, args.find_first_of(L" \t"));
 
-    auto found = commandTable.find(name);
-    if (found == commandTable.end()) {
+    const CommandEntry* found = table.Find(name);
+    if (!found) {
       result += L"unknown command: " + name;
       return;
     }
@@ -104,15 +109,15 @@ void DispatchCommand(CCommandProcessor& processor, std::wstring& text, std::wstr
       return;
     }
     if (text.size() > 1 && text.compare(text.size() - 2, 2, L"\r\n") == 0) text.resize(text.size() - 2);
-    found->second.handler(text, tokens, processor, result);
+    found->handler(text, tokens, processor, result);
     // However a result got past the clipboard's limit, the notice stands in for it here.
     if (result.size() > vx::kMaxResultLength) SayResultTooLarge(result);
   } catch (const vx::ResultTooLarge&) {
     SayResultTooLarge(result);
   } catch (const cmdline::cmdline_error& e) {
     result = e.msg;
-  } catch (const CppSQLite3Exception& e) {
-    result = L"SQLITE Exception:" + std::to_wstring(e.ErrorCode()) + e.ErrorMessage();
+  } catch (const vx::DatabaseError& e) {
+    result = L"SQLITE Exception:" + std::to_wstring(e.code) + e.message;
   } catch (const std::bad_alloc&) {
     result = L"error: bad allocation";
   } catch (const std::exception& e) {

@@ -1,7 +1,4 @@
 // The help command: every command as a row of a padded table, in registration order.
-#include <algorithm>
-#include <set>
-
 #include "engine/cmdline.h"
 #include "engine/constants.h"
 #include "engine/usage.h"
@@ -11,7 +8,7 @@ std::wstring PadRight(const std::wstring& text, size_t width, wchar_t fill) {
   return text + std::wstring(width - text.size(), fill);
 }
 
-void RunHelp(std::wstring&, std::vector<std::wstring>& tokens, CCommandProcessor&, std::wstring& result) {
+void RunHelp(std::wstring&, std::vector<std::wstring>& tokens, vx::CommandContext&, std::wstring& result) {
   cmdline::parser parser;
   parser.prog_name = L"vx." + tokens.at(0);
   parser.add(L"help", L'h', L"print this message");
@@ -19,18 +16,12 @@ void RunHelp(std::wstring&, std::vector<std::wstring>& tokens, CCommandProcessor
   parser.help_text = BuildHelpFooter(vx::EntryForToken(tokens));
   if (!vx::ParseOrExplain(parser, tokens, result)) return;
 
-  std::vector<const CommandEntry*> entries;
-  std::set<int> seen;
-  for (const auto& [name, entry] : commandTable) {
-    if (seen.insert(entry.id).second) entries.push_back(&entry);
-  }
-  std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->id < b->id; });
-
   result += PadRight(L"No--", 8, L' ') + PadRight(L"cmdName--", 24, L' ') + PadRight(L"shortCmdName--", 20, L' ') +
             PadRight(L"description--", 40, L' ') + lineEnd;
-  for (const auto* entry : entries) {
-    result += PadRight(std::to_wstring(entry->id), 8, L' ') + PadRight(entry->longName, 24, L' ') +
-              PadRight(entry->shortName, 20, L' ') + PadRight(entry->description, 40, L' ') + lineEnd;
+  for (const CommandEntry& entry : vx::ProgramCommands().Rows()) {
+    result += PadRight(std::to_wstring(entry.id), 8, L' ') + PadRight(std::wstring(entry.longName), 24, L' ') +
+              PadRight(std::wstring(entry.shortName), 20, L' ') + PadRight(std::wstring(entry.description), 40, L' ') +
+              lineEnd;
   }
   result += std::wstring(28, L'-') + PadRight(vx::kWebSite, 75, L'-');
 }

@@ -121,7 +121,7 @@ const MatchContext& HitContext::Of(const RegexMatchResults* match, std::wstring_
   return literal;
 }
 
-void CKeyWordTemplate::Parse(const std::wstring& content, CCommandProcessor& processor) {
+void CKeyWordTemplate::Parse(const std::wstring& content, vx::CommandContext& processor) {
   maxArrayLength = 0;
   auto textStart = content.cbegin();
   // No keyword holds a ">" but as its last character, so no match crosses the last ">" and the two
@@ -135,7 +135,7 @@ void CKeyWordTemplate::Parse(const std::wstring& content, CCommandProcessor& pro
 
 void CKeyWordTemplate::ParseMatches(std::wstring::const_iterator first, std::wstring::const_iterator last,
                                     const vx::Regex& keyWordRegex, std::wstring::const_iterator& textStart,
-                                    CCommandProcessor& processor) {
+                                    vx::CommandContext& processor) {
   for (boost::wsregex_iterator it(first, last, keyWordRegex), end; it != end; ++it) {
     const auto& m = *it;
     if (m[0].first != textStart) tokens.push_back(MakeToken(Text, std::wstring(textStart, m[0].first)));
@@ -167,7 +167,7 @@ void CKeyWordTemplate::ParseMatches(std::wstring::const_iterator first, std::wst
   }
 }
 
-void CKeyWordTemplate::ResolveArray(const std::wstring& name, CCommandProcessor& processor) {
+void CKeyWordTemplate::ResolveArray(const std::wstring& name, vx::CommandContext& processor) {
   // Each name is looked up once; a name that does not resolve is tried again at its next reference.
   if (arrays.count(name)) return;
   uint64_t length = 0;

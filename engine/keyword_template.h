@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arrays/command_processor.h"
+#include "engine/command_context.h"
 #include "engine/regex.h"
 
 enum KeyWordKind : int32_t { Text = 0, Escape = 1, Counter = 2, ArrayCell = 3, Group = 4, Uuid = 5, LowerLetter = 6, UpperLetter = 7 };
@@ -61,7 +61,7 @@ class CKeyWordTemplate {
  public:
   // Tokenises the content and resolves its array references through the processor. Throws the
   // number-conversion errors of counters, columns and groups out of range, and database errors.
-  void Parse(const std::wstring& content, CCommandProcessor& processor);
+  void Parse(const std::wstring& content, vx::CommandContext& processor);
   // Never fails: whatever cannot be resolved renders as written.
   std::wstring Render(int32_t index, const MatchContext& context) const;
   // Appends the rendering to out (avoids a temporary per item in hot loops).
@@ -79,8 +79,8 @@ class CKeyWordTemplate {
   // Appends the tokens of the keywords in [first, last) and the text before each of them.
   void ParseMatches(std::wstring::const_iterator first, std::wstring::const_iterator last,
                     const vx::Regex& keyWordRegex, std::wstring::const_iterator& textStart,
-                    CCommandProcessor& processor);
-  void ResolveArray(const std::wstring& name, CCommandProcessor& processor);
+                    vx::CommandContext& processor);
+  void ResolveArray(const std::wstring& name, vx::CommandContext& processor);
   std::wstring_view ArrayElement(const KeyWordToken& token, int32_t index) const;
   void AppendGroup(std::wstring& out, const KeyWordToken& token, const MatchContext& context) const;
 };

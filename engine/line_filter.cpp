@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "arrays/command_processor.h"
+#include "engine/command_context.h"
 #include "engine/convert.h"
 #include "engine/pattern_form.h"
 #include "engine/plain_scan.h"
@@ -27,7 +27,7 @@ bool UpperEquals(wchar_t a, wchar_t b) { return vx::ToUpper(a) == b; }
 
 CLineFilter::CLineFilter(bool ignoreCase, bool wholeLine) : ignoreCase(ignoreCase), wholeLine(wholeLine) {}
 
-std::wstring CLineFilter::Parse(const std::wstring& filterText, CCommandProcessor& processor) {
+std::wstring CLineFilter::Parse(const std::wstring& filterText, vx::CommandContext& processor) {
   if (filterText.empty()) return {};
   std::wstring text = filterText;
   negate = text.front() == L'!';

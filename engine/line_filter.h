@@ -8,7 +8,9 @@
 
 #include "engine/regex.h"
 
-class CCommandProcessor;
+namespace vx {
+class CommandContext;
+}
 
 class CLineFilter {
  public:
@@ -16,7 +18,7 @@ class CLineFilter {
 
   // Empty when the text parsed, otherwise the message to show. Throws std::out_of_range for a line
   // number beyond the int range.
-  std::wstring Parse(const std::wstring& text, CCommandProcessor& processor);
+  std::wstring Parse(const std::wstring& text, vx::CommandContext& processor);
   // line: without its line end; lineNumber: from 1 among all lines of the text.
   bool Match(std::wstring_view line, long long lineNumber) const;
 

@@ -1,6 +1,6 @@
 #include "engine/pattern_form.h"
 
-#include "arrays/command_processor.h"
+#include "engine/command_context.h"
 #include "engine/convert.h"
 
 namespace vx {
@@ -22,10 +22,10 @@ std::wstring TryCompile(const std::wstring& pattern, bool ignoreCase, RegexPtr& 
   return {};
 }
 
-std::wstring CompileBuiltIn(const std::wstring& name, bool ignoreCase, const CCommandProcessor& processor,
+std::wstring CompileBuiltIn(const std::wstring& name, bool ignoreCase, const vx::CommandContext& processor,
                             RegexPtr& out) {
-  auto it = processor.builtInRegexTable.find(name);
-  if (it == processor.builtInRegexTable.end()) return L"unknown builtInRegex: " + name;
+  auto it = processor.BuiltInRegexes().find(name);
+  if (it == processor.BuiltInRegexes().end()) return L"unknown builtInRegex: " + name;
   // The table's patterns are fixed and all compile.
   out = MakeRegex(it->second, ignoreCase);
   return {};

@@ -5,7 +5,9 @@
 
 #include "engine/regex.h"
 
-class CCommandProcessor;
+namespace vx {
+class CommandContext;
+}
 
 namespace vx {
 
@@ -21,7 +23,7 @@ bool SplitSlashForm(const std::wstring& text, SlashForm& form);
 std::wstring TryCompile(const std::wstring& pattern, bool ignoreCase, RegexPtr& out);
 
 // Empty on success (out set), otherwise "unknown builtInRegex: " + name.
-std::wstring CompileBuiltIn(const std::wstring& name, bool ignoreCase, const CCommandProcessor& processor,
+std::wstring CompileBuiltIn(const std::wstring& name, bool ignoreCase, const vx::CommandContext& processor,
                             RegexPtr& out);
 
 }  // namespace vx

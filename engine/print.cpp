@@ -1,6 +1,6 @@
 // The print commands: render a content template a number of times, on separate lines (print) or
 // joined (printWithNoNewline).
-#include "arrays/command_processor.h"
+#include "engine/command_context.h"
 #include "engine/cmdline.h"
 #include "engine/convert.h"
 #include "engine/keyword_template.h"
@@ -48,14 +48,14 @@ bool IsCount(const std::wstring& text) {
 }
 
 void RunPrintVariant(const PrintVariant& variant, std::wstring& text, std::vector<std::wstring>& tokens,
-                     CCommandProcessor& processor, std::wstring& result) {
+                     vx::CommandContext& processor, std::wstring& result) {
   cmdline::parser parser;
   parser.param_names = {L"[<nTimes>]", L"[<content>]"};
   parser.add(L"content", L'c', L"content", L"");
   if (variant.isPrint) parser.add(L"withNoNewline", L'n', L"print with no new line");
   parser.add(L"help", L'h', L"print this message");
   std::vector<std::wstring> body = variant.bodyLines;
-  body.insert(body.begin(), vx::EntryForToken(tokens).description);
+  body.insert(body.begin(), std::wstring(vx::EntryForToken(tokens).description));
   vx::SetUsage(parser, tokens, Join(body));
   if (!vx::ParseOrExplain(parser, tokens, result)) return;
 
@@ -114,12 +114,12 @@ void RunPrintVariant(const PrintVariant& variant, std::wstring& text, std::vecto
 
 }  // namespace
 
-void RunPrint(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+void RunPrint(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
               std::wstring& result) {
   RunPrintVariant(PrintUsage(), text, tokens, processor, result);
 }
 
-void RunPrintWithNoNewline(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+void RunPrintWithNoNewline(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                            std::wstring& result) {
   RunPrintVariant(PrintWithNoNewlineUsage(), text, tokens, processor, result);
 }

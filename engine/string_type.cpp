@@ -3,7 +3,7 @@
 #include "engine/pattern_form.h"
 #include "engine/text.h"
 
-std::wstring StringTypeSpec::Parse(const std::wstring& text, CCommandProcessor& processor) {
+std::wstring StringTypeSpec::Parse(const std::wstring& text, vx::CommandContext& processor) {
   if (!text.empty() && text.front() == L':') {
     kind = 2;
     if (text.size() < 2) return L"no literal string is specified";

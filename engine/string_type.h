@@ -5,7 +5,9 @@
 
 #include "engine/regex.h"
 
-class CCommandProcessor;
+namespace vx {
+class CommandContext;
+}
 
 struct StringTypeSpec {
   StringTypeSpec() = default;
@@ -13,7 +15,7 @@ struct StringTypeSpec {
       : groupCapture(groupCapture), wholeWord(wholeWord), ignoreCase(ignoreCase), include(include) {}
 
   // Empty when the text parsed, otherwise the message to show.
-  std::wstring Parse(const std::wstring& text, CCommandProcessor& processor);
+  std::wstring Parse(const std::wstring& text, vx::CommandContext& processor);
 
   int kind = 0;  // 0 built-in regex, 1 user regex, 2 literal
   std::wstring literal;

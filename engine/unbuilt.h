@@ -3,6 +3,6 @@
 #include "engine/command.h"
 
 #define VX_UNBUILT(handler)                                                                    \
-  void handler(std::wstring&, std::vector<std::wstring>& tokens, CCommandProcessor&, std::wstring& result) { \
+  void handler(std::wstring&, std::vector<std::wstring>& tokens, vx::CommandContext&, std::wstring& result) { \
     result += L"vx." + tokens.at(0) + L": this command is not built yet";                      \
   }

@@ -1,5 +1,7 @@
 #include "engine/usage.h"
 
+#include <stdexcept>
+
 #include "engine/cmdline.h"
 #include "engine/constants.h"
 #include "engine/regex.h"
@@ -10,8 +12,8 @@ std::wstring MakeDividerLine(const std::wstring& title) {
   return std::wstring(15, L'-') + title + std::wstring(fill, L'-');
 }
 
-std::wstring BuildHelpFooter(const CommandEntry& entry) {
-  return MakeDividerLine(L"description") + lineEnd + (entry.details.empty() ? entry.description : entry.details) +
+std::wstring BuildHelpFooter(const CommandEntry& entry, std::wstring_view body) {
+  return MakeDividerLine(L"description") + lineEnd + std::wstring(body.empty() ? entry.description : body) +
          lineEnd + MakeDividerLine(vx::kWebSite);
 }
 
@@ -26,13 +28,16 @@ bool ValidateArrayName(const std::wstring& name, std::wstring& errorText) {
 
 namespace vx {
 
-CommandEntry& EntryForToken(const std::vector<std::wstring>& tokens) { return commandTable.at(tokens.at(0)); }
+const CommandEntry& EntryForToken(const std::vector<std::wstring>& tokens) {
+  // The dispatcher found the command by this name; a handler called otherwise has none.
+  const CommandEntry* entry = ProgramCommands().Find(tokens.at(0));
+  if (!entry) throw std::out_of_range("invalid command name");
+  return *entry;
+}
 
 void SetUsage(cmdline::parser& parser, const std::vector<std::wstring>& tokens, const std::wstring& body) {
   parser.prog_name = L"vx." + tokens.at(0);
-  CommandEntry& entry = EntryForToken(tokens);
-  entry.details = body;
-  parser.help_text = BuildHelpFooter(entry);
+  parser.help_text = BuildHelpFooter(EntryForToken(tokens), body);
 }
 
 bool ParseOrExplain(cmdline::parser& parser, const std::vector<std::wstring>& tokens, std::wstring& result) {

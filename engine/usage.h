@@ -2,6 +2,8 @@
 // The pieces of every command's usage text: divider lines, the help footer, example headings,
 // and the check of array names.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/command.h"
 #include "engine/text.h"
@@ -11,18 +13,19 @@ class parser;
 }
 
 std::wstring MakeDividerLine(const std::wstring& title);
-std::wstring BuildHelpFooter(const CommandEntry& entry);
+// Shows the usage body when there is one, else the command's description.
+std::wstring BuildHelpFooter(const CommandEntry& entry, std::wstring_view body = {});
 std::wstring MakeExampleHeading(int n);
 bool ValidateArrayName(const std::wstring& name, std::wstring& errorText);
 
 namespace vx {
 
 // The entry under the name the command was typed by (token 0).
-CommandEntry& EntryForToken(const std::vector<std::wstring>& tokens);
+const CommandEntry& EntryForToken(const std::vector<std::wstring>& tokens);
 
 // Builds the parser's identity the way every handler does: program name "vx." + name as typed,
-// the usage body stored in the entry's details, and the footer after the option list. The help
-// flag is added by the caller last, after its own options.
+// and the footer after the option list, which shows the usage body of this run. The help flag is
+// added by the caller last, after its own options.
 void SetUsage(cmdline::parser& parser, const std::vector<std::wstring>& tokens, const std::wstring& body);
 
 // What every handler answers before running: the usage alone on -h, the first error, a line end

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "arrays/command_processor.h"
+#include "engine/command_context.h"
 #include "engine/usage.h"
 
 namespace vx::columns {
@@ -41,7 +41,7 @@ std::wstring BuildUsageBody(const std::wstring& description, const ColumnCommand
 }  // namespace
 
 ColumnRun::ColumnRun(const ColumnCommand& command, const std::wstring& text, std::vector<std::wstring>& tokens,
-                     CCommandProcessor& processor, std::wstring& result)
+                     vx::CommandContext& processor, std::wstring& result)
     : processor(processor), result(result), out(result), command(command), text(text), tokens(tokens) {
   parser.param_names = command.positionalNames;
   for (const OptionRow& option : command.options) {
@@ -60,7 +60,7 @@ ColumnRun::ColumnRun(const ColumnCommand& command, const std::wstring& text, std
   parser.add(L"ignoreCaseL", L'I', L"ignore case (for the <lineFilter>)");
   parser.add(L"wholeLine", L'W', L"match the whole line (for the <lineFilter>)");
   parser.add(L"help", L'h', L"print this message");
-  vx::SetUsage(parser, tokens, BuildUsageBody(vx::EntryForToken(tokens).description, command));
+  vx::SetUsage(parser, tokens, BuildUsageBody(std::wstring(vx::EntryForToken(tokens).description), command));
 }
 
 bool ColumnRun::Has(const std::wstring& option) const {

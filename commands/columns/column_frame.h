@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arrays/vorn_array.h"
+#include "engine/vorn_array.h"
 #include "commands/columns/column_engine.h"
 #include "commands/lines/line_frame.h"
 #include "engine/cmdline.h"
@@ -25,7 +25,9 @@
 #include "engine/output_budget.h"
 #include "engine/string_type.h"
 
-class CCommandProcessor;
+namespace vx {
+class CommandContext;
+}
 
 namespace vx::columns {
 
@@ -80,7 +82,7 @@ class TableRows {
 class ColumnRun {
  public:
   ColumnRun(const ColumnCommand& command, const std::wstring& text, std::vector<std::wstring>& tokens,
-            CCommandProcessor& processor, std::wstring& result);
+            vx::CommandContext& processor, std::wstring& result);
 
   // Parses and runs the frame's checks; false when the result (usage, or message and usage) is final.
   bool Start();
@@ -105,7 +107,7 @@ class ColumnRun {
   int mth = 0;
   std::vector<std::unique_ptr<StringTypeSpec>> specs;
   std::vector<ColumnFinder> finders;
-  CCommandProcessor& processor;
+  vx::CommandContext& processor;
   std::wstring& result;
   // The result, grown under the clipboard's limit; an array the command builds counts with it
   // against memory.
@@ -136,7 +138,7 @@ void ColumnRun::Walk(Action&& action) {
 
 // Defines a handler of the command table as one call of a family routine.
 #define VX_COLUMN_HANDLER(handler, call)                                                           \
-  void handler(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor, \
+  void handler(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor, \
                std::wstring& result) {                                                             \
     call;                                                                                          \
   }

@@ -1,6 +1,6 @@
 // Get column commands: the columns of each processed line (a twoDim row), or the text after,
 // before or between columns (a oneDim item), printed and saved under the array name.
-#include "arrays/vorn_array.h"
+#include "engine/vorn_array.h"
 #include "commands/columns/column_options.h"
 
 // Rows name only the fields they set; the others keep their defaults.
@@ -59,7 +59,7 @@ const ColumnCommand kGetBetweenColumn{
     .examples = {{kSessionLines, L"vx.gwc  2:(  ^-1:)  a"}},
 };
 
-void RunGetColumns(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+void RunGetColumns(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                    std::wstring& result) {
   ColumnRun run(kGetColumn, text, tokens, processor, result);
   if (!run.Start()) return;
@@ -81,7 +81,7 @@ void RunGetColumns(std::wstring& text, std::vector<std::wstring>& tokens, CComma
 enum class Beside { After, Before, Between };
 
 void RunGetBeside(const ColumnCommand& command, Beside beside, std::wstring& text, std::vector<std::wstring>& tokens,
-                  CCommandProcessor& processor, std::wstring& result) {
+                  vx::CommandContext& processor, std::wstring& result) {
   ColumnRun run(command, text, tokens, processor, result);
   if (!run.Start()) return;
   run.ReserveForText(false);

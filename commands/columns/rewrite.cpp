@@ -92,7 +92,7 @@ void RewritePass(ColumnRun& run, const std::wstring& text, Place place, PieceMak
 }  // namespace
 
 void RunRewrite(const ColumnCommand& command, Place place, Make make, std::wstring& text,
-                std::vector<std::wstring>& tokens, CCommandProcessor& processor, std::wstring& result) {
+                std::vector<std::wstring>& tokens, vx::CommandContext& processor, std::wstring& result) {
   ColumnRun run(command, text, tokens, processor, result);
   if (!run.Start()) return;
   PieceMaker maker(make);

@@ -1,7 +1,7 @@
 // Table split commands: each processed line is cut into cells (at tabs, as comma-separated
 // values, or at a separator); the cells are printed joined by two blanks and saved as the rows of
 // a twoDim array.
-#include "arrays/vorn_array.h"
+#include "engine/vorn_array.h"
 #include "commands/columns/column_options.h"
 #include "engine/text.h"
 
@@ -133,7 +133,7 @@ void SplitLineAtSeparators(const Line& line, ColumnFinder& separator, RowBuilder
 enum class Splitter { Tabs, Csv, Separator };
 
 void RunSplit(const ColumnCommand& command, Splitter splitter, std::wstring& text, std::vector<std::wstring>& tokens,
-              CCommandProcessor& processor, std::wstring& result) {
+              vx::CommandContext& processor, std::wstring& result) {
   ColumnRun run(command, text, tokens, processor, result);
   if (!run.Start()) return;
   run.ReserveForText(false);

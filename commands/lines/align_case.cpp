@@ -27,7 +27,7 @@ const LineCommand kLowerCase{
     .examples = {{{L"THIS IS A TEST. "}, L"vx.low "}},
 };
 
-void RunAlignLines(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+void RunAlignLines(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                    std::wstring& result) {
   LineRun run(kAlign, tokens, processor, result);
   if (!run.Start()) return;
@@ -50,7 +50,7 @@ void RunAlignLines(std::wstring& text, std::vector<std::wstring>& tokens, CComma
 
 // The whole text at once, line breaks included, one character for one.
 void ChangeCase(const LineCommand& command, void (*change)(std::wstring&), std::wstring& text,
-                std::vector<std::wstring>& tokens, CCommandProcessor& processor, std::wstring& result) {
+                std::vector<std::wstring>& tokens, vx::CommandContext& processor, std::wstring& result) {
   LineRun run(command, tokens, processor, result);
   if (!run.Begin(text)) return;
   result += text;

@@ -32,7 +32,7 @@ const LineCommand kDuplicateLine{
     .examples = {{NumberedLines(L"this is line", 3), L" vx.dupe 3 "}},
 };
 
-void RunDeleteBlank(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+void RunDeleteBlank(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                     std::wstring& result) {
   LineRun run(kDeleteBlankLine, tokens, processor, result);
   if (!run.Start()) return;
@@ -47,7 +47,7 @@ void RunDeleteBlank(std::wstring& text, std::vector<std::wstring>& tokens, CComm
   });
 }
 
-void RunDeleteDuplicate(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+void RunDeleteDuplicate(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                         std::wstring& result) {
   LineRun run(kDeleteDuplicateLine, tokens, processor, result);
   if (!run.Begin(text)) return;
@@ -67,7 +67,7 @@ std::wstring CheckTimes(const std::wstring& value, int& nTimes) {
   return nTimes > vx::kMaxTimes ? vx::kMaxTimesError : std::wstring();
 }
 
-void RunDuplicate(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+void RunDuplicate(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                   std::wstring& result) {
   LineRun run(kDuplicateLine, tokens, processor, result);
   if (!run.Start()) return;

@@ -20,7 +20,7 @@ const LineCommand kDeleteOddLine{.form = Form::Odd, .examples = {{NumberedLines(
 const LineCommand kDeleteEvenLine{.form = Form::Even, .examples = {{NumberedLines(L"this is line", 4), L"vx.del "}}};
 
 void RunDelete(const LineCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
-               CCommandProcessor& processor, std::wstring& result) {
+               vx::CommandContext& processor, std::wstring& result) {
   LineRun run(command, tokens, processor, result);
   if (!run.Start() || !run.PrepareFilter()) return;
   // The result holds the lines that stay, which may be few.

@@ -1,5 +1,5 @@
 // Get lines: the selected lines become the result and a oneDim array (default name "a").
-#include "arrays/command_processor.h"
+#include "engine/command_context.h"
 #include "commands/lines/line_frame.h"
 #include "commands/lines/samples.h"
 #include "engine/usage.h"
@@ -37,7 +37,7 @@ const LineCommand kGetOddLine = GetOddEven(Form::Odd, L"odd", L"vx.gol a");
 const LineCommand kGetEvenLine = GetOddEven(Form::Even, L"even", L"vx.gel a");
 
 void RunGet(const LineCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
-            CCommandProcessor& processor, std::wstring& result) {
+            vx::CommandContext& processor, std::wstring& result) {
   LineRun run(command, tokens, processor, result);
   if (!run.Start()) return;
   std::wstring error;

@@ -29,13 +29,13 @@ const LineCommand kDeleteNewLine{
     .examples = {{{L"000001,", L"000002,", L"000003,"}, L" vx.dnl "}},
 };
 
-void RunReplaceNewLineCommand(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+void RunReplaceNewLineCommand(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                               std::wstring& result) {
   LineRun run(kReplaceNewLine, tokens, processor, result);
   if (run.Start()) RunTemplateWalk(run, text, Placement::ReplaceNewLine);
 }
 
-void RunDeleteNewLineCommand(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+void RunDeleteNewLineCommand(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                              std::wstring& result) {
   LineRun run(kDeleteNewLine, tokens, processor, result);
   if (!run.Begin(text)) return;

@@ -48,7 +48,7 @@ std::wstring BuildUsageBody(const std::wstring& description, const std::vector<s
   return body;
 }
 
-LineRun::LineRun(const LineCommand& command, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+LineRun::LineRun(const LineCommand& command, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                  std::wstring& result)
     : processor(processor), result(result), command(command), tokens(tokens) {
   parser.param_names = command.positionalNames;
@@ -66,7 +66,7 @@ LineRun::LineRun(const LineCommand& command, std::vector<std::wstring>& tokens, 
     parser.add(L"wholeLine", L'w', L"match whole line, this is a supplemental option for the -l option");
   }
   parser.add(L"help", L'h', L"print this message");
-  vx::SetUsage(parser, tokens, BuildUsageBody(vx::EntryForToken(tokens).description, command));
+  vx::SetUsage(parser, tokens, BuildUsageBody(std::wstring(vx::EntryForToken(tokens).description), command));
 }
 
 bool LineRun::Start() {

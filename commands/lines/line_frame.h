@@ -32,7 +32,9 @@
 #include "engine/regex.h"
 #include "engine/text.h"
 
-class CCommandProcessor;
+namespace vx {
+class CommandContext;
+}
 
 namespace vx::lines {
 
@@ -98,7 +100,7 @@ std::wstring BuildUsageBody(const std::wstring& description, const std::vector<s
 
 class LineRun {
  public:
-  LineRun(const LineCommand& command, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+  LineRun(const LineCommand& command, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
           std::wstring& result);
 
   // Parses; false when the outcome (usage, or error and usage) is already the result. On true,
@@ -141,7 +143,7 @@ class LineRun {
   cmdline::parser parser;
   std::wstring filterText;
   std::wstring x;
-  CCommandProcessor& processor;
+  vx::CommandContext& processor;
   std::wstring& result;
 
  private:
@@ -185,7 +187,7 @@ uint64_t CountLines(std::wstring_view text);
 
 // Defines a handler of the command table as one call of a family routine.
 #define VX_LINE_HANDLER(handler, call)                                                             \
-  void handler(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor, \
+  void handler(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor, \
                std::wstring& result) {                                                             \
     call;                                                                                          \
   }

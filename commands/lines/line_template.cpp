@@ -4,7 +4,7 @@
 
 namespace vx::lines {
 
-LineTemplate::LineTemplate(const std::wstring& content, CCommandProcessor& processor) {
+LineTemplate::LineTemplate(const std::wstring& content, vx::CommandContext& processor) {
   tpl.Parse(content, processor);
   context.kind = LiteralHit;
 }

@@ -6,7 +6,9 @@
 
 #include "engine/keyword_template.h"
 
-class CCommandProcessor;
+namespace vx {
+class CommandContext;
+}
 
 namespace vx::lines {
 
@@ -14,7 +16,7 @@ namespace vx::lines {
 // line with a literal-hit context, the item index counting rendered lines from 0.
 class LineTemplate {
  public:
-  LineTemplate(const std::wstring& content, CCommandProcessor& processor);
+  LineTemplate(const std::wstring& content, vx::CommandContext& processor);
 
   // The exact length of the renderings of `items` lines whose hits hold hitChars characters in all.
   uint64_t TotalLength(uint64_t items, uint64_t hitChars) const {

@@ -55,7 +55,7 @@ const LineCommand& ModifyEvenLineRow() {
 }
 
 void RunModify(const LineCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
-               CCommandProcessor& processor, std::wstring& result) {
+               vx::CommandContext& processor, std::wstring& result) {
   LineRun run(command, tokens, processor, result);
   if (!run.Start()) return;
   COperation operation;

@@ -1,6 +1,6 @@
 // Quote lines: each selected line escaped and wrapped in double (quote) or single (squote) quotes,
 // between a rendered prefix and suffix; every output line is saved as a oneDim array.
-#include "arrays/command_processor.h"
+#include "engine/command_context.h"
 #include "commands/lines/line_frame.h"
 #include "commands/lines/line_template.h"
 #include "engine/operation.h"
@@ -69,7 +69,7 @@ void ResolveAffixes(const QuoteCommand& command, const cmdline::parser& parser, 
 }
 
 void RunQuoteLines(const QuoteCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
-                   CCommandProcessor& processor, std::wstring& result) {
+                   vx::CommandContext& processor, std::wstring& result) {
   LineRun run(command.row, tokens, processor, result);
   if (!run.Start()) return;
   std::wstring prefixText, suffixText;

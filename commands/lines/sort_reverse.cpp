@@ -62,7 +62,7 @@ bool SortByNumber(std::vector<std::wstring_view>& lines, Reader read) {
   return true;
 }
 
-void RunSortLines(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+void RunSortLines(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                   std::wstring& result) {
   LineRun run(kSort, tokens, processor, result);
   if (!run.Start()) return;
@@ -83,7 +83,7 @@ void RunSortLines(std::wstring& text, std::vector<std::wstring>& tokens, CComman
   else JoinLines(lines.begin(), lines.end(), result);
 }
 
-void RunReverseLines(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+void RunReverseLines(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                      std::wstring& result) {
   LineRun run(kReverse, tokens, processor, result);
   if (!run.Begin(text)) return;

@@ -29,7 +29,7 @@ const Row kTrim = TrimRow(kTrimSample, L" vx.trim 21", vx::TrimView);
 const Row kLeftTrim = TrimRow(kTrimSample, L" vx.ltrim ", vx::TrimLeftView);
 const Row kRightTrim = TrimRow(kRightTrimSample, L" vx.rtrim ", vx::TrimRightView);
 
-void RunTrimRow(const Row& row, std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+void RunTrimRow(const Row& row, std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                 std::wstring& result) {
   LineRun run(row.command, tokens, processor, result);
   if (!run.Begin(text)) return;

@@ -1,5 +1,5 @@
 // Get strings: the selected hits become the result, one a line, and a oneDim array (default "a").
-#include "arrays/command_processor.h"
+#include "engine/command_context.h"
 #include "commands/strings/string_frame.h"
 
 // Rows name only the fields they set; the others keep their defaults.
@@ -44,7 +44,7 @@ const StringCommand kGetEvenString = GetCommand(
       WithArrayNote(L"vx.ges @w list", L"list")}});
 
 void RunGet(const StringCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
-            CCommandProcessor& processor, std::wstring& result) {
+            vx::CommandContext& processor, std::wstring& result) {
   StringRun run(command, tokens, processor, result);
   if (!run.Start() || !run.Check(true)) return;
   auto array = std::make_shared<CVornArray>();

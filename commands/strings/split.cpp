@@ -1,6 +1,6 @@
 // Split string: the text is cut into pieces at every hit of a separator, by default line by line,
 // trimmed and without empty pieces; the pieces become the result, one a line, and a oneDim array.
-#include "arrays/command_processor.h"
+#include "engine/command_context.h"
 #include "commands/strings/string_frame.h"
 
 // Rows name only the fields they set; the others keep their defaults.
@@ -27,7 +27,7 @@ const StringCommand kSplitString{
                  {{L"field1  field2  field3", L"field4  field5"}, L"vx.sps /\\s+/ a"}},
 };
 
-void RunSplit(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+void RunSplit(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
               std::wstring& result) {
   StringRun run(kSplitString, tokens, processor, result);
   if (!run.Start() || !run.Check(true)) return;

@@ -40,7 +40,7 @@ std::vector<OptionRow> MatchOptions(const OptionRow* own, const std::wstring& ig
   return rows;
 }
 
-StringRun::StringRun(const StringCommand& command, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+StringRun::StringRun(const StringCommand& command, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                      std::wstring& result)
     : processor(processor), result(result), command(command), tokens(tokens) {
   parser.param_names = command.positionalNames;
@@ -58,7 +58,7 @@ StringRun::StringRun(const StringCommand& command, std::vector<std::wstring>& to
   }
   parser.add(L"help", L'h', L"print this message");
   vx::SetUsage(parser, tokens,
-               vx::lines::BuildUsageBody(vx::EntryForToken(tokens).description, command.sentences, command.examples));
+               vx::lines::BuildUsageBody(std::wstring(vx::EntryForToken(tokens).description), command.sentences, command.examples));
 }
 
 bool StringRun::Start() {

@@ -23,7 +23,9 @@
 #include "engine/output_budget.h"
 #include "engine/string_type.h"
 
-class CCommandProcessor;
+namespace vx {
+class CommandContext;
+}
 
 namespace vx::strings {
 
@@ -56,7 +58,7 @@ inline constexpr wchar_t kTypeLine[] = L"<stringType>:  @<builtInRegex>, /<regex
 
 class StringRun {
  public:
-  StringRun(const StringCommand& command, std::vector<std::wstring>& tokens, CCommandProcessor& processor,
+  StringRun(const StringCommand& command, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
             std::wstring& result);
 
   // Parses and resolves the parameters; false when the outcome (usage, or error and usage) is
@@ -72,7 +74,7 @@ class StringRun {
   std::wstring typeText;
   std::wstring x;
   StringTypeSpec spec;
-  CCommandProcessor& processor;
+  vx::CommandContext& processor;
   std::wstring& result;
   const StringCommand& command;
 

@@ -120,26 +120,17 @@ TEST_F(ArraysProcessor, ClosingTheStoreFinishesQueuedSaves) {
   EXPECT_EQ(Count(), 20);
 }
 
-// A command that only looks an array up, to see what the dispatcher makes of FindArray's failures.
-void RunLookUp(std::wstring&, std::vector<std::wstring>& tokens, CCommandProcessor& processor, std::wstring& result) {
-  ArrayMap arrays;
-  uint64_t length = 0;
-  result = processor.FindArray(tokens.at(1), arrays, length) ? L"found" : L"missing";
-}
-
+// A template that names an array makes its command look the array up: what the dispatcher makes of
+// FindArray's failures shows in the result.
 TEST(ArraysFindArray, ADatabaseFailureEndsTheCommandWithTheLayersText) {
   GoldenSession session;
-  CommandEntry entry;
-  entry.handler = &RunLookUp;
-  commandTable[L"testLookUp"] = entry;
-  EXPECT_EQ(session.Run(L"vx.testLookUp x"), L"missing");
+  EXPECT_EQ(session.Run(L"vx.p 1 $x"), L"$x");
   session.Store().Database().Close();
-  EXPECT_EQ(session.Run(L"vx.testLookUp x"), L"SQLITE Exception:1000CPPSQLITE_ERROR[1000]: Database not open");
-  session.Processor().tempArrays[L"x"] = MakeOneDim({});
-  EXPECT_EQ(session.Run(L"vx.testLookUp x"), L"found");
-  session.Processor().SaveArray(L"y", MakeOneDim({}));  // the failed save is dropped quietly
-  EXPECT_EQ(session.Run(L"vx.testLookUp y"), L"found");
-  commandTable.erase(L"testLookUp");
+  EXPECT_EQ(session.Run(L"vx.p 1 $x"), L"SQLITE Exception:1000CPPSQLITE_ERROR[1000]: Database not open");
+  session.Processor().tempArrays[L"x"] = MakeOneDim({L"found"});
+  EXPECT_EQ(session.Run(L"vx.p 1 $x"), L"found");
+  session.Processor().SaveArray(L"y", MakeOneDim({L"kept"}));  // the failed save is dropped quietly
+  EXPECT_EQ(session.Run(L"vx.p 1 $y"), L"kept");
 }
 
 TEST(ArraysBuiltInRegex, TableHoldsNineteenPatterns) {

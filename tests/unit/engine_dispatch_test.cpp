@@ -4,8 +4,7 @@
 #include <stdexcept>
 
 #include "standalone_processor.h"
-#include "arrays/command_processor.h"
-#include "arrays/cppsqlite3.h"
+#include "engine/command_context.h"
 #include "engine/cmdline.h"
 #include "engine/command.h"
 #include "engine/dispatch.h"
@@ -21,41 +20,45 @@ Seen seen;
 int throwKind = 0;
 size_t resultLength = 0;  // when not 0, the handler's result is this many characters
 
-void EchoHandler(std::wstring& text, std::vector<std::wstring>& tokens, CCommandProcessor&, std::wstring& result) {
+void EchoHandler(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext&, std::wstring& result) {
   seen = {text, tokens};
   result += L"partial output that must not survive a failure";
   switch (throwKind) {
     case 1: throw cmdline::cmdline_error(L"there is no flag: --x");
-    case 2: throw CppSQLite3Exception(1000, L"Database not open");
+    case 2: throw vx::DatabaseError{1000, L"CPPSQLITE_ERROR[1000]: Database not open"};
     case 3: throw std::out_of_range("stoi argument out of range");
     case 4: throw 42;
     case 5: throw std::bad_alloc();
-    case 6: throw CppSQLite3Exception(-3, L"odd");
+    case 6: throw vx::DatabaseError{-3, L"UNKNOWN_ERROR[-3]: odd"};
     case 7: throw vx::ResultTooLarge{};
   }
   result = resultLength ? std::wstring(resultLength, L'r') : L"ran";
 }
 
-// A private command, entered only for these tests and removed afterwards.
+// The program's commands and a private one, in a table of these tests' own.
+std::vector<CommandEntry> WithEcho() {
+  auto rows = vx::ProgramCommands().Rows();
+  std::vector<CommandEntry> all(rows.begin(), rows.end());
+  all.push_back({EchoHandler, static_cast<int>(all.size()), L"zzecho", L"zzecho", L"echo"});
+  return all;
+}
+
 class Dispatch : public ::testing::Test {
  protected:
   void SetUp() override {
-    CommandEntry entry;
-    entry.handler = EchoHandler;
-    entry.longName = entry.shortName = L"zzecho";
-    commandTable[L"zzecho"] = entry;
     throwKind = 0;
     resultLength = 0;
     seen = {};
   }
-  void TearDown() override { commandTable.erase(L"zzecho"); }
 
   std::wstring Run(std::wstring copied) {
     std::wstring result;
     if (!IsCommandLine(copied)) return L"<plain>";
-    DispatchCommand(processor, copied, result);
+    DispatchCommandIn(table, processor, copied, result);
     return result;
   }
+  const std::vector<CommandEntry> rows = WithEcho();
+  const vx::CommandTable table{rows};
   vx::test::StandaloneProcessor processor;
 };
 

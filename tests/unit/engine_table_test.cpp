@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "standalone_processor.h"
-#include "arrays/command_processor.h"
 #include "engine/cmdline.h"
 #include "engine/command.h"
 #include "engine/constants.h"
@@ -17,37 +16,39 @@ std::wstring PadRight(const std::wstring& text, size_t width, wchar_t fill);
 namespace {
 
 TEST(CommandTable, HoldsEveryNameOnce) {
-  vx::test::StandaloneProcessor processor;
-  vx::test::StandaloneProcessor second;  // a second processor registers nothing again
-  std::set<int> ids;
-  size_t keys = 0;
-  for (const auto& [name, entry] : commandTable) {
-    if (name.rfind(L"zz", 0) == 0) continue;
-    ++keys;
-    ids.insert(entry.id);
-    EXPECT_TRUE(name == entry.longName || name == entry.shortName);
+  const vx::CommandTable& table = vx::ProgramCommands();
+  std::set<std::wstring_view> names;
+  int id = 0;
+  for (const CommandEntry& entry : table.Rows()) {
+    EXPECT_EQ(entry.id, id++);
+    names.insert(entry.longName);
+    names.insert(entry.shortName);
+    EXPECT_EQ(table.Find(entry.longName), &entry);
+    EXPECT_EQ(table.Find(entry.shortName), &entry);
   }
-  EXPECT_EQ(keys, 155u);
-  EXPECT_EQ(ids.size(), 79u);
-  EXPECT_EQ(*ids.begin(), 0);
-  EXPECT_EQ(*ids.rbegin(), 78);
-  EXPECT_EQ(commandTable.at(L"p").id, 0);
-  EXPECT_EQ(commandTable.at(L"print").id, 0);
-  EXPECT_EQ(commandTable.at(L"h").id, 78);
-  EXPECT_EQ(commandTable.at(L"trim").id, 26);
-  EXPECT_EQ(commandTable.at(L"squo").description, L"wrap each line in  single quotes");
-  EXPECT_EQ(commandTable.count(L"Help") + commandTable.count(L"GL") + commandTable.count(L""), 0u);
+  EXPECT_EQ(names.size(), 155u);
+  EXPECT_EQ(id, 79);
+  EXPECT_EQ(table.Find(L"p")->id, 0);
+  EXPECT_EQ(table.Find(L"print")->id, 0);
+  EXPECT_EQ(table.Find(L"h")->id, 78);
+  EXPECT_EQ(table.Find(L"trim")->id, 26);
+  EXPECT_EQ(table.Find(L"squo")->description, L"wrap each line in  single quotes");
+  EXPECT_EQ(table.Find(L"Help"), nullptr);
+  EXPECT_EQ(table.Find(L"GL"), nullptr);
+  EXPECT_EQ(table.Find(L""), nullptr);
 }
 
-TEST(CommandTable, UsageBodyIsStoredUnderTheNameAsTyped) {
-  vx::test::StandaloneProcessor processor;
+// The usage shows the body of this run under the name as typed; the table itself never changes.
+TEST(CommandTable, UsageShowsTheBodyUnderTheNameAsTyped) {
   cmdline::parser p;
   vx::SetUsage(p, {L"gl"}, L"get lines\r\nbody");
-  EXPECT_EQ(commandTable.at(L"gl").details, L"get lines\r\nbody");
-  EXPECT_EQ(commandTable.at(L"getLine").details, L"");
   EXPECT_EQ(p.prog_name, L"vx.gl");
-  EXPECT_EQ(p.help_text, BuildHelpFooter(commandTable.at(L"gl")));
-  commandTable.at(L"gl").details.clear();
+  EXPECT_EQ(p.help_text, BuildHelpFooter(*vx::ProgramCommands().Find(L"gl"), L"get lines\r\nbody"));
+  EXPECT_NE(p.help_text.find(L"\r\nget lines\r\nbody\r\n"), std::wstring::npos);
+  cmdline::parser q;
+  vx::SetUsage(q, {L"getLine"}, L"");
+  EXPECT_EQ(q.prog_name, L"vx.getLine");
+  EXPECT_EQ(q.help_text, BuildHelpFooter(*vx::ProgramCommands().Find(L"gl")));
 }
 
 TEST(Usage, DividerLines) {
@@ -65,8 +66,7 @@ TEST(Usage, FooterShowsDetailsOrDescription) {
   entry.description = L"get lines";
   std::wstring site = MakeDividerLine(vx::kWebSite);
   EXPECT_EQ(BuildHelpFooter(entry), MakeDividerLine(L"description") + L"\r\nget lines\r\n" + site);
-  entry.details = L"body";
-  EXPECT_EQ(BuildHelpFooter(entry), MakeDividerLine(L"description") + L"\r\nbody\r\n" + site);
+  EXPECT_EQ(BuildHelpFooter(entry, L"body"), MakeDividerLine(L"description") + L"\r\nbody\r\n" + site);
 }
 
 TEST(Usage, ExampleHeadings) {

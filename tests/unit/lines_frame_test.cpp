@@ -7,7 +7,9 @@
 
 #include "commands/lines/line_frame.h"
 #include "engine/command.h"
+#include "engine/constants.h"
 #include "engine/output_budget.h"
+#include "engine/usage.h"
 #include "golden_session.h"
 
 namespace {
@@ -108,21 +110,31 @@ TEST_F(MemoryLimit, PlainCommandsCheckTheirOutputToo) {
   EXPECT_EQ(session.Run(L"a\r\nvx.trim"), L"a\r\n");
 }
 
-TEST(UsageBody, IsWrittenUnderTheNameAsTypedOnly) {
-  GoldenSession session;
-  const std::wstring longBefore = commandTable.at(L"getOddLine").details;
-  session.Run(L"a\r\nvx.gol");
-  EXPECT_EQ(commandTable.at(L"getOddLine").details, longBefore);
-  EXPECT_EQ(commandTable.at(L"gol").details,
-            L"get odd lines\r\nby default, it will get all odd lines and store them in an array named a.\r\n"
-            L"--Example1--:\r\nthis is line1;\r\nthis is line2;\r\nthis is line3;\r\nthis is line4;\r\nvx.gol a");
+// The usage body a result shows in its footer, between the two divider lines.
+std::wstring ShownBody(const std::wstring& result) {
+  const std::wstring top = MakeDividerLine(L"description") + L"\r\n";
+  const size_t start = result.find(top);
+  const size_t end = result.rfind(L"\r\n" + MakeDividerLine(vx::kWebSite));
+  if (start == std::wstring::npos || end == std::wstring::npos) return L"<no footer>";
+  return result.substr(start + top.size(), end - start - top.size());
 }
 
-TEST(UsageBody, IsWrittenEvenWhenTheRunFails) {
+TEST(UsageBody, IsShownUnderTheNameAsTyped) {
   GoldenSession session;
-  commandTable.at(L"dnl").details.clear();
-  session.Run(L"a\r\nvx.dnl -z");
-  EXPECT_EQ(commandTable.at(L"dnl").details,
+  const std::wstring body =
+      L"get odd lines\r\nby default, it will get all odd lines and store them in an array named a.\r\n"
+      L"--Example1--:\r\nthis is line1;\r\nthis is line2;\r\nthis is line3;\r\nthis is line4;\r\nvx.gol a";
+  const std::wstring shortName = session.Run(L"a\r\nvx.gol -h");
+  EXPECT_EQ(shortName.rfind(L"usage: vx.gol ", 0), 0u);
+  EXPECT_EQ(ShownBody(shortName), body);
+  const std::wstring longName = session.Run(L"a\r\nvx.getOddLine -h");
+  EXPECT_EQ(longName.rfind(L"usage: vx.getOddLine ", 0), 0u);
+  EXPECT_EQ(ShownBody(longName), body);
+}
+
+TEST(UsageBody, IsShownWhenTheRunFails) {
+  GoldenSession session;
+  EXPECT_EQ(ShownBody(session.Run(L"a\r\nvx.dnl -z")),
             L"delete new line\r\n--Example1--:\r\n000001,\r\n000002,\r\n000003,\r\n vx.dnl ");
 }
 

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "arrays/builtin_regex.h"
+#include "engine/builtin_regex.h"
 #include "engine/match_walk.h"
 #include "engine/plain_scan.h"
 #include "engine/regex.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "arrays/string_list.h"
+#include "engine/string_list.h"
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include "commands/lines/line_frame.h"
 #include "commands/strings/hit_walk.h"
 #include "engine/command.h"
+#include "engine/constants.h"
 #include "engine/text.h"
+#include "engine/usage.h"
 #include "golden_session.h"
 #include "unit/scoped_memory_limit.h"
 
@@ -57,16 +59,17 @@ TEST(StringsWalk, GroupReachingBackOverTheCopyFails) {
   EXPECT_EQ(session.Run(L"aaa\r\nvx.gs /(?=(aa))a/ -g 1"), L"aa\r\naa\r\n");
 }
 
-TEST(StringsUsage, EachNameKeepsTheBodyOfItsLastRun) {
+TEST(StringsUsage, EachNameShowsTheBodyOfItsCommand) {
   GoldenSession session;
-  commandTable.at(L"getString").details.clear();
-  session.Run(L"a\r\nvx.gs -h");
-  const std::wstring& body = commandTable.at(L"gs").details;
-  EXPECT_EQ(body.substr(0, 14), L"get strings\r\nb");
-  EXPECT_EQ(body.substr(body.size() - 6), L"\r\nvx.p");
-  EXPECT_TRUE(commandTable.at(L"getString").details.empty());
-  session.Run(L"a\r\nvx.sps -h");
-  EXPECT_EQ(commandTable.at(L"sps").details.substr(0, 20), L"split into strings\r\n");
+  const std::wstring top = MakeDividerLine(L"description") + L"\r\n";
+  const std::wstring usage = session.Run(L"a\r\nvx.gs -h");
+  const size_t body = usage.find(top) + top.size();
+  EXPECT_EQ(usage.substr(body, 14), L"get strings\r\nb");
+  EXPECT_EQ(usage.substr(usage.rfind(L"\r\n" + MakeDividerLine(vx::kWebSite)) - 6, 6), L"\r\nvx.p");
+  const std::wstring longName = session.Run(L"a\r\nvx.getString -h");
+  EXPECT_EQ(longName.substr(longName.find(top)), usage.substr(usage.find(top)));
+  const std::wstring split = session.Run(L"a\r\nvx.sps -h");
+  EXPECT_EQ(split.substr(split.find(top) + top.size(), 20), L"split into strings\r\n");
 }
 
 TEST(StringsLimits, ResultsThatOutgrowTheLimitFailBeforeAllocating) {

@@ -1,6 +1,6 @@
 // The built-in regular expressions that line filters, string types and temporary arrays name.
 // Ranges that meant "every non-ASCII character" through UTF-16 surrogates run to U+10FFFF here.
-#include "arrays/builtin_regex.h"
+#include "engine/builtin_regex.h"
 
 namespace {
 

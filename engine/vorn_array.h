@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
-#include "arrays/string_list.h"
+#include "engine/string_list.h"
 
 class CVornArray {
  public:
@@ -18,6 +19,8 @@ class CVornArray {
 };
 
 using VornArrayPtr = std::shared_ptr<CVornArray>;
+// Arrays by name, as commands and templates hold what they resolved.
+using ArrayMap = std::unordered_map<std::wstring, VornArrayPtr>;
 
 inline const std::wstring kOneDim = L"oneDim";
 inline const std::wstring kTwoDim = L"twoDim";

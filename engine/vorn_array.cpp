@@ -1,4 +1,4 @@
-#include "arrays/vorn_array.h"
+#include "engine/vorn_array.h"
 
 bool CVornArray::Length(uint64_t& length) const {
   if (dimension == kOneDim) {

@@ -1,4 +1,4 @@
-#include "arrays/string_list.h"
+#include "engine/string_list.h"
 
 #include <stdexcept>
 
