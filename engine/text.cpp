@@ -117,4 +117,13 @@ std::wstring FromUtf16(std::u16string_view s) {
   return out;
 }
 
+std::wstring GroupThousands(unsigned long long n) {
+  std::wstring digits = std::to_wstring(n), grouped;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += L',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
 }  // namespace vx

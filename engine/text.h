@@ -23,6 +23,9 @@ void TrimRight(std::wstring& s);
 void ToUpper(std::wstring& s);
 void ToLower(std::wstring& s);
 
+// The number in decimal with a comma between groups of three digits: 20000000 is "20,000,000".
+std::wstring GroupThousands(unsigned long long n);
+
 // Conversions at the edges of the program (clipboard, database, stored form, exception texts).
 std::string ToUtf8(std::wstring_view s);
 // Invalid UTF-8 sequences are read byte for byte as Latin-1 so that nothing is lost.

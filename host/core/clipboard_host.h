@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/limits.h"
+#include "engine/text.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/event_loop.h"
@@ -36,9 +37,10 @@ inline constexpr int32_t kShortestCommandMs = 70;
 inline constexpr const wchar_t* kProcessingNotice = L"processing, please wait for a few seconds, and paste again..";
 inline constexpr const wchar_t* kBusyNotice =
     L"error, another command is running, please wait for a few seconds, and do it again..";
-inline constexpr const wchar_t* kTooLargeNotice =
-    L"the text is too large for Vastrode to process(more than 100,000 lines or the total length is bigger "
-    L"than 20,000,000)..";
+inline const std::wstring kTooLargeNotice = L"the text is too large for Vastrode to process(more than " +
+                                            vx::GroupThousands(kMaxCommandLineFeeds) +
+                                            L" lines or the total length is bigger than " +
+                                            vx::GroupThousands(kMaxCommandLength) + L")..";
 
 // What the workers hand to the engine and the array store. The defaults are the real ones; tests
 // put in their own to count, block or time them.
