@@ -7,6 +7,24 @@
 
 #include "platform/qt/desktop_qt.h"
 
+void DrawDevicePixelFrame(QPainter& painter, const QRect& area, const QColor& colour) {
+  // At a scale such as 1.25 a line on a logical edge falls between device pixels: the clip takes it
+  // or it lands inside, with the fill one pixel beyond. So the frame is laid in device pixels, on
+  // edges rounded as fills and clips round them.
+  painter.save();
+  painter.resetTransform();
+  const QTransform toDevice = painter.deviceTransform();
+  const QRectF mapped = toDevice.mapRect(QRectF(area));
+  const int l = qRound(mapped.left()), t = qRound(mapped.top());
+  const int r = qRound(mapped.right()), b = qRound(mapped.bottom());
+  painter.setWorldTransform(toDevice.inverted());
+  painter.fillRect(QRect(l, t, r - l, 1), colour);
+  painter.fillRect(QRect(l, b - 1, r - l, 1), colour);
+  painter.fillRect(QRect(l, t, 1, b - t), colour);
+  painter.fillRect(QRect(r - 1, t, 1, b - t), colour);
+  painter.restore();
+}
+
 CCustomButton::CCustomButton(QWidget* parent) : QAbstractButton(parent) {
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -57,13 +75,11 @@ void CCustomButton::mouseReleaseEvent(QMouseEvent* event) {
   QAbstractButton::mouseReleaseEvent(event);
 }
 
-CCustomEdit::CCustomEdit(QWidget* parent, bool wrapLines) : QPlainTextEdit(parent) {
-  setFrameShape(QFrame::NoFrame);
+CCustomEdit::CCustomEdit(QWidget* parent, bool wrapLines)
+    : CFramedTextBox<QPlainTextEdit>(parent, QColor(100, 100, 100)) {
   setLineWrapMode(wrapLines ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  // The frame takes the place of the border, so the text keeps one pixel off it.
-  setViewportMargins(1, 1, 1, 1);
   // These boxes scroll only to follow the caret and the wheel; they show no scroll bars.
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -76,18 +92,6 @@ void CCustomEdit::SetColours(QColor text, QColor background) {
   colours.setColor(QPalette::Window, background);
   setPalette(colours);
   setAutoFillBackground(true);
-}
-
-bool CCustomEdit::event(QEvent* event) {
-  const bool handled = QPlainTextEdit::event(event);
-  // The frame goes over the widget's own edge, around the viewport's one-pixel margins.
-  if (event->type() == QEvent::Paint) {
-    QPainter painter(this);
-    painter.setPen(frameColour);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
-  return handled;
 }
 
 void CCustomEdit::keyPressEvent(QKeyEvent* event) {

@@ -5,7 +5,44 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QPainter>
 #include <QWidget>
+
+// Frames a rectangle (in the painter's coordinates) with one device pixel on each side, on the
+// outermost pixels that the rectangle fills at the screen's scale.
+void DrawDevicePixelFrame(QPainter& painter, const QRect& area, const QColor& colour);
+
+// What every framed text box has: the colour of its one-pixel frame.
+struct CFramed {
+  QColor frameColour;
+};
+
+// A text box (plain or rich) with a one-pixel frame painted over its edge in place of the style's
+// border, which at a scale such as 1.25 loses sides; its text and scroll bars keep inside it.
+template <typename Edit>
+class CFramedTextBox : public Edit, public CFramed {
+ public:
+  CFramedTextBox(QWidget* parent, QColor colour) : Edit(parent), CFramed{colour} {
+    // A plain one-pixel border keeps the text and the scroll bars one pixel inside the edge;
+    // the border itself is painted below.
+    this->setFrameStyle(QFrame::Box | QFrame::Plain);
+    this->setLineWidth(1);
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::Paint) return Edit::event(event);
+    // Below the text area and scroll bars. At a fractional scale the ring between them and the
+    // frame is wider than the frame, and shows the box's own colour.
+    QPainter painter(this);
+    painter.fillRect(this->rect(), this->palette().color(QPalette::Base));
+    DrawDevicePixelFrame(painter, this->rect(), frameColour);
+    return true;
+  }
+};
+
+// The frame of the formatted text boxes, the grey of a sunken border.
+inline const QColor kRichTextFrameColour(184, 184, 184);
 
 // A push button filled with its state colour and a centred caption of its own.
 class CCustomButton : public QAbstractButton {
@@ -28,14 +65,12 @@ class CCustomButton : public QAbstractButton {
 };
 
 // A read-only text box with a one-pixel frame painted over its border; Ctrl+A selects all.
-class CCustomEdit : public QPlainTextEdit {
+class CCustomEdit : public CFramedTextBox<QPlainTextEdit> {
  public:
   CCustomEdit(QWidget* parent, bool wrapLines);
   void SetColours(QColor text, QColor background);
-  QColor frameColour{100, 100, 100};
 
  protected:
-  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 

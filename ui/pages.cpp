@@ -115,13 +115,13 @@ QWidget* CPageShell::Build(const ControlRow& row) {
     case ControlKind::kLinkEdit: {
       QTextEdit* edit;
       if (row.kind == ControlKind::kLinkEdit) {
-        auto* browser = new QTextBrowser(this);
+        auto* browser = new CFramedTextBox<QTextBrowser>(this, kRichTextFrameColour);
         browser->setOpenLinks(false);
         connect(browser, &QTextBrowser::anchorClicked, this,
                 [](const QUrl& url) { vx::OpenLink(url.toString().toStdWString()); });
         edit = browser;
       } else {
-        edit = new QTextEdit(this);
+        edit = new CFramedTextBox<QTextEdit>(this, kRichTextFrameColour);
       }
       edit->setLineWrapMode(row.kind == ControlKind::kRichEdit ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
       FormatRichText(edit, BoxText(row.getter()), row.richTwips, row.titleTwips, textBoxBackground);

@@ -74,7 +74,7 @@ void CSettingsDialog::OnInitDialog(int height) {
   LoadImageFromResource(QStringLiteral("diagram.png"), howItWorksImage);
   LoadImageFromResource(QStringLiteral("background.jpg"), settingsBackgroundImage);
 
-  introRichEdit = new QTextEdit(this);
+  introRichEdit = new CFramedTextBox<QTextEdit>(this, kRichTextFrameColour);
   introRichEdit->setObjectName(QStringLiteral("control1089"));
   introRichEdit->setGeometry(DialogRect(369, 7, 306, 366));
   controls[1089] = introRichEdit;

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 
 #include "host/main_window.h"
+#include "ui/custom_controls.h"
 #include "ui/dialog_units.h"
 #include "ui/pages.h"
 #include "ui/popups.h"
@@ -62,6 +63,65 @@ TEST(HostWindow, CaptionAndTabStripAreDrawnAndShot) {
   EXPECT_EQ(pixel(window.width() - 3, window.height() - 3), QColor(58, 70, 100)) << "margin";
   const vx::Rect close = window.Caption().CloseButton();
   EXPECT_NE(pixel((close.left + close.right) / 2, 15), QColor(58, 70, 100)) << "close glyph";
+}
+
+// Every framed text box, plain or formatted, on every page shows its frame on all four sides, on
+// the outermost pixels it fills: at a scale such as 1.25, a line on a logical edge falls between
+// pixels and was lost, or drawn inside with the box's fill one pixel beyond it. Each page is shot
+// at the scale of the run.
+TEST(HostWindow, EveryFramedBoxHasAllFourSides) {
+  CVastrodeDlg window(false);
+  window.show();
+  Settle();
+  QTabWidget* tabs = window.TabControl();
+  int boxes = 0;
+  for (int i = 0; i < tabs->count(); ++i) {
+    tabs->setCurrentIndex(i);
+    Settle();
+    const QImage shot = window.grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    ASSERT_TRUE(QDir().mkpath(screenshotFolder));
+    ASSERT_TRUE(shot.save(QDir(screenshotFolder).filePath(QStringLiteral("page-%1-%2x.png").arg(i).arg(ratio))));
+    for (const QWidget* box : tabs->widget(i)->findChildren<QWidget*>()) {
+      const auto* framed = dynamic_cast<const CFramed*>(box);
+      if (framed == nullptr || box->isHidden()) continue;
+      ++boxes;
+      // The pixels a widget fills: its edges rounded to the nearest device pixel.
+      auto devicePixels = [&](const QWidget* widget) {
+        const QRect place(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        return QRect(QPoint(qRound(place.left() * ratio), qRound(place.top() * ratio)),
+                     QPoint(qRound((place.left() + place.width()) * ratio) - 1,
+                            qRound((place.top() + place.height()) * ratio) - 1));
+      };
+      // What lies on a box by design (the Help page's etched lines run along its box's edges).
+      std::vector<QRect> above;
+      const QObjectList& siblings = box->parent()->children();
+      for (qsizetype k = siblings.indexOf(const_cast<QWidget*>(box)) + 1; k < siblings.size(); ++k) {
+        const auto* sibling = qobject_cast<const QWidget*>(siblings[k]);
+        if (sibling != nullptr && sibling->isVisible()) above.push_back(devicePixels(sibling));
+      }
+      const QRect pixels = devicePixels(box);
+      const int l = pixels.left(), t = pixels.top(), r = pixels.right() + 1, b = pixels.bottom() + 1;
+      const std::string where = QStringLiteral("page %1, %2").arg(i).arg(box->objectName()).toStdString();
+      const QColor fill = box->palette().color(QPalette::Base), frame = framed->frameColour;
+      int missing = 0;
+      auto check = [&](int x, int y) {
+        for (const QRect& other : above) {
+          if (other.contains(x, y)) return;
+        }
+        missing += shot.pixelColor(x, y) != frame;
+      };
+      for (int x = l; x < r; ++x) check(x, t), check(x, b - 1);
+      for (int y = t; y < b; ++y) check(l, y), check(r - 1, y);
+      EXPECT_EQ(missing, 0) << where << ": frame pixels missing";
+      // Nothing of the box's own fill shows outside its frame.
+      const int midX = (l + r) / 2, midY = (t + b) / 2;
+      for (QPoint outside : {QPoint(midX, t - 1), QPoint(midX, b), QPoint(l - 1, midY), QPoint(r, midY)}) {
+        EXPECT_NE(shot.pixelColor(outside), fill) << where << " at " << outside.x() << "," << outside.y();
+      }
+    }
+  }
+  EXPECT_EQ(boxes, 38);
 }
 
 TEST(HostWindow, PaintedArtHasThePixelsOfTheScreen) {
