@@ -87,7 +87,9 @@ class CSettingsDialog : public CPageShell {
   // What a click on the box (or on its painted label) does: write or remove the autostart entry.
   void OnAutoStartClicked();
   void OnTabWidthChange();
-  void OnTabWidthKillFocus();
+  // Stores a width that is not empty; an empty one is prompted for unless promptWhenEmpty is false
+  // (the focus left with the window or for a menu).
+  void OnTabWidthKillFocus(bool promptWhenEmpty = true);
   // Paints the background picture, the diagram and the box's label into the page's bitmap.
   void RenderBackground();
   const QImage& BackgroundBitmap() const { return backgroundBitmap; }

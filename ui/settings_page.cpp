@@ -131,7 +131,7 @@ void CSettingsDialog::OnTabWidthChange() {
   }
 }
 
-void CSettingsDialog::OnTabWidthKillFocus() {
+void CSettingsDialog::OnTabWidthKillFocus(bool promptWhenEmpty) {
   if (prompting) return;
   UpdateData();
   if (!tabWidthText.empty()) {
@@ -139,6 +139,7 @@ void CSettingsDialog::OnTabWidthKillFocus() {
     if (store != nullptr) store->PutSetting(L"tabWidth", tabWidthText);
     return;
   }
+  if (!promptWhenEmpty) return;
   prompting = true;
   ShowPrompt(this, L"", kTabWidthPrompt, captionHeight);
   prompting = false;
@@ -148,9 +149,11 @@ void CSettingsDialog::OnTabWidthKillFocus() {
 bool CSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == tabWidthEdit) {
     if (event->type() == QEvent::FocusOut) {
-      // Leaving the window or opening a menu is no edit of the value.
+      // Every way out of the window (Esc, the close button, Alt+F4, minimising, another window)
+      // and a menu opening take the focus too, and a width typed before is kept then; only the
+      // prompt for an empty width waits until the user is back at the page.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) OnTabWidthKillFocus();
+      OnTabWidthKillFocus(reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason);
     } else if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       // Enter moves on to the usage text, which stores the value through the focus loss.

@@ -468,6 +468,56 @@ case $case_name in
     [ "$w" = 1305 ] && [ "$h" = 881 ] || fail "the window is ${w}x$h at scale 1.25"
     [ "$x" = 0 ] && [ "$y" -ge 32 ] && [ $((y + h)) -le 1024 ] || fail "the window is placed at $x,$y"
     ;;
+  tab_width_kept_on_every_way_out)
+    # A tab width typed and then left by each way out of the window is stored at once, and the last
+    # one is shown after a restart. The edit is at (108, 130) in the window.
+    command -v xlogo >/dev/null || skip "xlogo is not installed"
+    stored_tab_width() {
+      sqlite3 -cmd '.timeout 2000' "$database" "SELECT VAL FROM VORN_SETTING WHERE NAME='tabWidth';" 2>/dev/null
+    }
+    tab_width_stored() { [ "$(stored_tab_width)" = "$1" ]; }
+    hidden() { ! window_viewable; }
+    other_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$other" ]; }
+    # What the edit shows, copied out of it.
+    expect_tab_width_shown() {
+      click_in_window 108 130
+      xdotool key ctrl+a ctrl+c
+      expect_clip "$1"
+    }
+    xlogo -geometry 200x200+0+600 >/dev/null 2>&1 &
+    pids+=($!)
+    wait_until 10 "xlogo did not show" eval 'other=$(xdotool search --onlyvisible --name "^xlogo$" | head -1); [ -n "$other" ]'
+    start_with_window
+    expect_tab_width_shown 4
+    value=5
+    for way in Esc close Alt+F4 minimise other-window; do
+      click_in_window 108 130
+      xdotool key ctrl+a type "$value"
+      case $way in
+        Esc) xdotool key Escape && wait_until 10 "Esc did not hide the window" hidden ;;
+        close) click_in_window 1021 15 && wait_until 10 "the close button did not hide the window" hidden ;;
+        Alt+F4) xdotool key alt+F4 && wait_until 10 "Alt+F4 did not hide the window" hidden ;;
+        minimise) click_in_window 975 15 && wait_until 10 "the window was not minimised" window_minimised ;;
+        other-window)
+          xdotool windowactivate "$other"
+          wait_until 10 "the other window did not become active" other_window_active
+          ;;
+      esac
+      wait_until 10 "the tab width $value left by $way was not stored" tab_width_stored "$value"
+      # Back as a user brings it: starting the program again, or a window list for a minimised one.
+      if [ "$way" = minimise ] || [ "$way" = other-window ]; then
+        wmctrl -i -a "$(main_window)"
+      else
+        timeout 10 "$program" >>"$work/log" 2>&1 || fail "the second start did not end by itself (status $?)"
+      fi
+      wait_until 10 "the window did not come back after $way" window_viewable
+      value=$((value + 1))
+    done
+    kill -TERM "$program_pid"
+    wait_for_exit "$program_pid" 15 || fail "the program ended with status $? on SIGTERM"
+    start_with_window
+    expect_tab_width_shown $((value - 1))
+    ;;
   term_leaves_sound_database)
     start_program /background
     wait_until_ready

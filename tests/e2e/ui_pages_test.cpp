@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -225,6 +226,32 @@ TEST_F(UiPages, TabWidthAboveSixteenIsRefusedAndTheLastValueComesBack) {
   const std::wstring stored = StoredTabWidth(window);
   EXPECT_NE(stored, L"4294967312");
   EXPECT_NE(stored, L"17");
+}
+
+// The focus leaving with the window (Esc, close, minimise, another window) or for a menu keeps a
+// typed width; an empty one is prompted for only when the focus moves within the page.
+TEST_F(UiPages, TabWidthIsStoredWhenTheFocusLeavesWithTheWindowOrForAMenu) {
+  PromptRecorder recorder;
+  CVastrodeDlg window(false);
+  auto* edit = static_cast<QLineEdit*>(SettingsPage(window)->Control(1003));
+  const std::pair<Qt::FocusReason, const wchar_t*> ways[] = {{Qt::ActiveWindowFocusReason, L"7"},
+                                                             {Qt::PopupFocusReason, L"9"}};
+  for (const auto& [reason, width] : ways) {
+    edit->setText(QString::fromWCharArray(width));
+    QFocusEvent leave(QEvent::FocusOut, reason);
+    QApplication::sendEvent(edit, &leave);
+    EXPECT_EQ(StoredTabWidth(window), width) << reason;
+  }
+  edit->clear();
+  for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+    QFocusEvent leave(QEvent::FocusOut, reason);
+    QApplication::sendEvent(edit, &leave);
+  }
+  EXPECT_TRUE(recorder.prompts.empty());
+  EXPECT_EQ(StoredTabWidth(window), L"9");
+  QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(edit, &tab);
+  EXPECT_EQ(recorder.prompts.size(), 1u);
 }
 
 // Shows the window as the active one and empties the tab width, the edit keeping the focus.
