@@ -11,7 +11,6 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include "engine/constants.h"
 #include "platform/desktop.h"
@@ -306,6 +305,7 @@ void CVastrodeDlg::ResetButtonsToNormal() {
 void CVastrodeDlg::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
   const QPoint p = event->position().toPoint();
+  captionDrag.Press(*event, caption.InDragArea(p.x(), p.y()));
   // The window has no system caption, so the caption band offers the system menu's own item.
   if (event->button() == Qt::RightButton && p.y() < captionHeight) {
     QMenu menu(this);
@@ -318,12 +318,11 @@ void CVastrodeDlg::mousePressEvent(QMouseEvent* event) {
     SetCloseCell(90);
   } else if (caption.MinimizeButton().StrictlyContains(p.x(), p.y())) {
     SetMinimizeCell(90);
-  } else if (caption.InDragArea(p.x(), p.y()) && windowHandle() != nullptr) {
-    windowHandle()->startSystemMove();
   }
 }
 
 void CVastrodeDlg::mouseMoveEvent(QMouseEvent* event) {
+  captionDrag.Move(*this, *event);
   const QPoint p = event->position().toPoint();
   // A button is redrawn only when its look changes.
   if (caption.CloseButton().StrictlyContains(p.x(), p.y())) {
@@ -344,6 +343,7 @@ void CVastrodeDlg::leaveEvent(QEvent* event) {
 }
 
 void CVastrodeDlg::mouseReleaseEvent(QMouseEvent* event) {
+  captionDrag.Release();
   const QPoint p = event->position().toPoint();
   // The pressed look stays until the next move or leave.
   if (event->button() == Qt::LeftButton) {

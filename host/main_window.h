@@ -15,6 +15,7 @@
 #include "host/core/window_layout.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_event_loop.h"
+#include "ui/caption_drag.h"
 #include "ui/pages.h"
 #include "ui/tray.h"
 
@@ -96,6 +97,8 @@ class CVastrodeDlg : public QWidget {
   QImage logoImage, minimizeButtonImage, closeButtonImage;
   int closeCell = 0, minimizeCell = 0;
   bool closeNormal = true, minimizeNormal = true;
+
+  CCaptionDrag captionDrag;
 
   bool parkedOffScreen = false;
   int parkedWidth = 0, parkedHeight = 0;

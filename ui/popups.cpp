@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include "ui/custom_controls.h"
 #include "ui/dialog_units.h"
@@ -89,6 +88,7 @@ void CCustomBaseDialog::SetCloseCell(int cellX) {
 }
 
 void CCustomBaseDialog::mouseMoveEvent(QMouseEvent* event) {
+  captionDrag.Move(*this, *event);
   const QPoint p = event->position().toPoint();
   if (OnCloseButton(p)) {
     if (closeNormal) SetCloseCell(2 * kCellWidth);
@@ -100,17 +100,13 @@ void CCustomBaseDialog::mouseMoveEvent(QMouseEvent* event) {
 
 void CCustomBaseDialog::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  if (event->button() == Qt::LeftButton) {
-    if (OnCloseButton(p)) {
-      SetCloseCell(kCellWidth);
-    } else if (InDragArea(p) && windowHandle() != nullptr) {
-      windowHandle()->startSystemMove();
-    }
-  }
+  captionDrag.Press(*event, InDragArea(p));
+  if (event->button() == Qt::LeftButton && OnCloseButton(p)) SetCloseCell(kCellWidth);
   QDialog::mousePressEvent(event);
 }
 
 void CCustomBaseDialog::mouseReleaseEvent(QMouseEvent* event) {
+  captionDrag.Release();
   if (event->button() == Qt::LeftButton && OnCloseButton(event->position().toPoint())) {
     reject();
     return;
@@ -125,6 +121,12 @@ void CCustomBaseDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void CCustomBaseDialog::showEvent(QShowEvent* event) {
+  // Task switchers and window lists name the popup as its band does.
+  setWindowTitle(captionTitle);
+  QDialog::showEvent(event);
 }
 
 void CCustomBaseDialog::leaveEvent(QEvent* event) {

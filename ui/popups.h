@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/caption_drag.h"
 #include "ui/image_ex.h"
 
 class CCustomButton;
@@ -37,10 +38,12 @@ class CCustomBaseDialog : public QDialog {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void SetCloseCell(int cellX);
 
   QImage closeButtonImage;
   int clientWidth;
+  CCaptionDrag captionDrag;
 };
 
 class CAboutDlg : public CCustomBaseDialog {

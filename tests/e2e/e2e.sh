@@ -468,6 +468,67 @@ case $case_name in
     [ "$w" = 1305 ] && [ "$h" = 881 ] || fail "the window is ${w}x$h at scale 1.25"
     [ "$x" = 0 ] && [ "$y" -ge 32 ] && [ $((y + h)) -le 1024 ] || fail "the window is placed at $x,$y"
     ;;
+  caption_clicks_move_nothing_and_popups_are_named)
+    start_with_window
+    # A press and release that arrive together on a caption band, the pointer then moving on: the
+    # window stays where it was (a window manager still moving it follows the pointer at once).
+    stays_put() {
+      local i
+      for i in $(seq 10); do
+        [ "$(window_geometry "$1")" = "$2" ] || return 1
+        sleep 0.05
+      done
+    }
+    click_band_and_move_on() {
+      local id=$1 x=$2 what=$3 where
+      where=$(window_geometry "$id") || fail "$what went away"
+      xdotool mousemove --window "$id" "$x" 12 click 1 mousemove_relative 120 90 mousemove_relative 60 40
+      stays_put "$id" "$where" ||
+        fail "$what: a click on the caption band left it following the pointer ($where, then $(window_geometry "$id"))"
+    }
+    # Each popup is listed under the title its band shows.
+    named() { wmctrl -l | grep -q " $1\$"; }
+    open_popup() {
+      wait_until 10 "the $1 popup did not open" dialog_shown
+      wait_until 10 "no window is listed as \"$1\"" named "$1"
+      popup=$(our_other_windows dialog | head -1)
+    }
+    click_band_and_move_on "$(main_window)" 500 "the main window"
+    # The pointer moving with the button held does move the window.
+    start_at=$(window_geometry "$(main_window)")
+    xdotool mousemove --window "$(main_window)" 500 12 mousedown 1
+    dragged() {
+      xdotool mousemove_relative 10 8
+      [ "$(window_geometry "$(main_window)")" != "$start_at" ]
+    }
+    wait_until 10 "dragging the caption band did not move the window" dragged
+    xdotool mouseup 1
+    # The about box, from the band's own menu.
+    click_in_window 500 12
+    xdotool click 3
+    wait_until 10 "the caption band's menu did not open" eval '[ -n "$(our_other_windows menu)" ]'
+    read -r x y w h < <(window_geometry "$(our_other_windows menu | head -1)") || fail "the menu went away"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+    open_popup "About Vastrode"
+    click_band_and_move_on "$popup" 100 "the about box"
+    xdotool key Return
+    wait_until 10 "Enter did not close the about box" no_dialog_shown
+    # The prompt, for a tab width emptied and left by Enter; the next Enter reaches the prompt.
+    click_in_window 108 130
+    xdotool key ctrl+a BackSpace Return
+    open_popup "Prompt"
+    click_band_and_move_on "$popup" 100 "the prompt"
+    xdotool key Return
+    wait_until 10 "Enter did not close the prompt" no_dialog_shown
+    xdotool key 4
+    # An example popup of the Arrays page.
+    click_tab 8
+    click_in_window 976 584
+    open_popup "Example"
+    click_band_and_move_on "$popup" 100 "the example popup"
+    xdotool key Return
+    wait_until 10 "Enter did not close the example popup" no_dialog_shown
+    ;;
   tab_width_kept_on_every_way_out)
     # A tab width typed and then left by each way out of the window is stored at once, and the last
     # one is shown after a restart. The edit is at (108, 130) in the window.

@@ -525,6 +525,7 @@ TEST_F(UiPages, TempArrayExamplePlaysFromTheStartEachTimeAndIsShot) {
     popup->show();
     Settle();
     ASSERT_TRUE(popup->Picture()->IsPlaying()) << file;
+    EXPECT_EQ(popup->windowTitle(), QStringLiteral("Example"));
     EXPECT_EQ(popup->Picture()->CurrentFrame(), 0);
     const QRect rect = popup->PictureRect();
     EXPECT_EQ(rect.height(), int((popup->height() - window.captionHeight) * 0.8));
@@ -551,6 +552,8 @@ TEST(UiPopups, PromptAndAboutAreDrawnAndShot) {
   EXPECT_EQ(prompt.captionTitle, QStringLiteral("Prompt"));
   prompt.show();
   Settle();
+  // Window lists and task switchers name each popup as its band does.
+  EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Prompt"));
   Shoot(prompt, QStringLiteral("popup-prompt"));
   const QImage shot = prompt.grab().toImage();
   EXPECT_EQ(shot.pixelColor(5, 40), QColor(97, 97, 97));
@@ -561,6 +564,7 @@ TEST(UiPopups, PromptAndAboutAreDrawnAndShot) {
   CAboutDlg about(nullptr, 31);
   about.show();
   Settle();
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("About Vastrode"));
   Shoot(about, QStringLiteral("popup-about"));
   EXPECT_EQ(about.grab().toImage().pixelColor(5, 40), QColor(107, 107, 107));
 }
