@@ -8,8 +8,10 @@
 QPoint PlaceCentred(const QRect& over, const QSize& size, const QRect& available) {
   const int x = over.left() + (over.width() - size.width()) / 2;
   const int y = over.top() + (over.height() - size.height()) / 2;
-  return {std::max(std::min(x, available.left() + available.width() - size.width()), available.left()),
-          std::max(std::min(y, available.top() + available.height() - size.height()), available.top())};
+  const int rightmost = available.left() + available.width() - size.width();
+  const int lowest = available.top() + available.height() - size.height();
+  return {size.width() > available.width() ? rightmost : std::max(std::min(x, rightmost), available.left()),
+          std::max(std::min(y, lowest), available.top())};
 }
 
 void CentreWindow(QWidget* window, const QWidget* over) {

@@ -461,12 +461,29 @@ case $case_name in
     ;;
   scaled_window_within_the_screen)
     # Display scaling, as on many laptops: at 1.25 the window is 1305 x 881 pixels. Wider than this
-    # screen, it keeps its left edge at the screen's, and it stays clear of the tray's band.
+    # screen, it keeps its right edge, with the caption buttons, at the screen's, and it stays clear
+    # of the tray's band.
     start_tray
     QT_SCALE_FACTOR=1.25 start_with_window
     read -r x y w h < <(window_geometry "$(main_window)") || fail "no main window"
     [ "$w" = 1305 ] && [ "$h" = 881 ] || fail "the window is ${w}x$h at scale 1.25"
-    [ "$x" = 0 ] && [ "$y" -ge 32 ] && [ $((y + h)) -le 1024 ] || fail "the window is placed at $x,$y"
+    [ $((x + w)) = 1280 ] && [ "$y" -ge 32 ] && [ $((y + h)) -le 1024 ] || fail "the window is placed at $x,$y"
+    ;;
+  scaled_window_on_a_small_screen)
+    # 1280 x 800, on an X server of that size: the window keeps its size, its top just below the
+    # tray's band and its right edge at the screen's, and both caption buttons answer a click.
+    start_tray
+    QT_SCALE_FACTOR=1.25 start_with_window
+    read -r x y w h < <(window_geometry "$(main_window)") || fail "no main window"
+    [ "$w" = 1305 ] && [ "$h" = 881 ] || fail "the window is ${w}x$h at scale 1.25"
+    [ $((x + w)) = 1280 ] && [ "$y" -ge 32 ] && [ "$y" -le 34 ] || fail "the window is placed at $x,$y"
+    # The buttons' centres at 1.25: minimise at 975 x 1.25, close at 1021 x 1.25.
+    click_in_window 1219 19
+    wait_until 10 "the minimise button did not minimise" window_minimised
+    wmctrl -i -a "$(main_window)"
+    wait_until 10 "the window did not come back" window_viewable
+    click_in_window 1276 19
+    wait_until 10 "the close button did not hide the window" eval '! window_viewable'
     ;;
   caption_clicks_move_nothing_and_popups_are_named)
     start_with_window

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # own_x_server.sh <command> [args...]: runs the command on an X server of its own. The server
 # picks a free display number itself and tells it once it takes connections (-displayfd), so any
-# number of cases can start side by side without racing for a number.
+# number of cases can start side by side without racing for a number. VX_E2E_SCREEN gives another
+# screen size (default 1280x1024x24).
 set -uo pipefail
 number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${VX_E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
 server=$!
 stop_server() {
   kill -TERM $server 2>/dev/null

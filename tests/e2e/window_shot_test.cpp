@@ -145,10 +145,10 @@ TEST(HostWindow, WindowIsPlacedWithinTheScreensAvailableArea) {
   CVastrodeDlg window(false);
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect placed = window.geometry();
-  EXPECT_GE(placed.left(), area.left());
+  EXPECT_LE(placed.right(), area.right());
   EXPECT_GE(placed.top(), area.top());
   if (placed.width() <= area.width()) {
-    EXPECT_LE(placed.right(), area.right());
+    EXPECT_GE(placed.left(), area.left());
   }
   if (placed.height() <= area.height()) {
     EXPECT_LE(placed.bottom(), area.bottom());
@@ -166,8 +166,10 @@ TEST(HostWindow, PlacementCentresAndKeepsWithinTheArea) {
   const QRect screen(0, 0, 1280, 900), belowPanel(0, 32, 1280, 868);
   const Case cases[] = {
       {"fits: centred", screen, QSize(1044, 705), screen, QPoint(118, 97)},
-      {"wider than the area: at its left edge", QRect(0, 0, 1024, 720), QSize(1044, 705), QRect(0, 0, 1024, 720),
-       QPoint(0, 7)},
+      {"wider than the area: its right edge, with the caption buttons, at the area's", QRect(0, 0, 1024, 720),
+       QSize(1044, 705), QRect(0, 0, 1024, 720), QPoint(-20, 7)},
+      {"larger both ways, on a screen with a panel: right edge and top edge at the area's", QRect(0, 0, 1280, 800),
+       QSize(1305, 881), QRect(0, 32, 1280, 768), QPoint(-25, 32)},
       {"taller than the area: at its top edge", screen, QSize(400, 1000), belowPanel, QPoint(440, 32)},
       {"over a window near the right edge: pulled back in", QRect(1000, 300, 200, 100), QSize(680, 478), screen,
        QPoint(600, 111)},
