@@ -596,6 +596,34 @@ case $case_name in
     start_with_window
     expect_tab_width_shown $((value - 1))
     ;;
+  installed_program)
+    # `cmake --install` into a prefix with a blank in it: bin/vastrode, a menu entry that the
+    # desktop's validator accepts, the icon in the hicolor theme; the installed program finds its
+    # example pictures and its autostart entry points at it.
+    command -v desktop-file-validate >/dev/null || skip "desktop-file-validate is not installed"
+    prefix="$work/in stall"
+    cmake --install "$VX_BUILD_DIR" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+      fail "the install failed: $(cat "$work/install.log")"
+    [ -x "$prefix/bin/vastrode" ] || fail "no bin/vastrode"
+    entry="$prefix/share/applications/vastrode.desktop"
+    checked=$(desktop-file-validate "$entry" 2>&1) || fail "the menu entry is refused: $checked"
+    for key in Name=Vastrode Comment= Icon=vastrode "Exec=\"$prefix/bin/vastrode\"" Categories=; do
+      grep -q "^$key" "$entry" || fail "the menu entry has no $key line"
+    done
+    [ -f "$prefix/share/icons/hicolor/128x128/apps/vastrode.png" ] || fail "no icon in the hicolor theme"
+    program="$prefix/bin/vastrode"
+    start_with_window
+    # The autostart box (at 30, 106 in the window) writes an entry that starts the installed copy.
+    click_in_window 30 106
+    autostart=$XDG_CONFIG_HOME/autostart/Vastrode.desktop
+    wait_until 10 "no autostart entry was written" test -f "$autostart"
+    grep -qxF "Exec=\"$(realpath "$program")\" /background" "$autostart" ||
+      fail "the autostart entry does not start the installed program: $(grep Exec "$autostart")"
+    # The Examples page plays the pictures installed beside the program.
+    click_tab 3
+    xdotool mousemove 0 0
+    wait_until 15 "the installed program's Examples animation does not play" window_animates
+    ;;
   term_leaves_sound_database)
     start_program /background
     wait_until_ready
