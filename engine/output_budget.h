@@ -2,8 +2,10 @@
 // What a command's result may cost. Its length is held to the longest text the clipboard takes
 // (kMaxResultLength): a command whose result would be longer ends at once, with the host's notice
 // as its result, instead of building the result first. Commands check sizes they know in advance
-// with CheckResultFits; ResultBuilder checks as a result grows when they cannot. Apart from that, a
-// run ends as a failed allocation before its result and arrays outgrow the memory it can have.
+// with CheckResultFits; the walks of the column and string commands build their results with
+// BuildResult, which checks as a result grows and measures one that outruns its text before it is
+// built further. Apart from that, a run ends as a failed allocation before its result and arrays
+// outgrow the memory it can have.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,6 +47,9 @@ class ResultLength {
     CheckResultFits(total);
   }
   void Read(uint64_t) {}
+  // What a pass keeps besides its result is not kept while it is only measured.
+  template <class F>
+  void Keep(uint64_t, F&&) {}
 
   uint64_t total = 0;
 };
@@ -73,6 +78,13 @@ class ResultBuilder {
   }
   // Memory the command holds besides the result (array items), in characters.
   void Hold(uint64_t chars);
+  // Keeps something besides the result, of about this many characters (an element of the array a
+  // command saves): keep() runs when the result is built, not when it is measured.
+  template <class F>
+  void Keep(uint64_t chars, F&& keep) {
+    keep();
+    Hold(chars);
+  }
 
  private:
   void Grow(uint64_t more);
@@ -87,5 +99,21 @@ class ResultBuilder {
   uint64_t held = 0;
   uint64_t memoryChecked = 0;
 };
+
+// Builds a result by a pass over a text of textSize characters. pass(out) writes the whole result
+// through out and says how far it has read the text (out.Read); it is called with the builder, and
+// when the result grows far faster than the text is read, once more from within that call with a
+// ResultLength, to measure the whole result before more of it is built. So each call of pass starts
+// from its own fresh state (its searches, its buffers), and what it keeps besides the result goes
+// through out.Keep.
+template <class Pass>
+void BuildResult(ResultBuilder& out, uint64_t textSize, Pass&& pass) {
+  out.MeasureWith(textSize, [&] {
+    ResultLength length;
+    pass(length);
+    return length.total;
+  });
+  pass(out);
+}
 
 }  // namespace vx

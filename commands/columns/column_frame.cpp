@@ -7,25 +7,6 @@
 
 namespace vx::columns {
 
-void TableRows::Start() {
-  rows.AddRow();
-  first = true;
-  held = CStringList::kCharsPerString;  // where the row ends
-}
-
-void TableRows::Cell(std::wstring_view cell) {
-  if (!first) out.Append(L"  ");
-  first = false;
-  out.Append(cell);
-  rows.AddCell(cell);
-  held += cell.size() + CStringList::kCharsPerString;
-}
-
-void TableRows::End() {
-  out.Append(lineEnd);
-  out.Hold(held);
-}
-
 namespace {
 
 std::wstring BuildUsageBody(const std::wstring& description, const ColumnCommand& command) {
@@ -42,7 +23,7 @@ std::wstring BuildUsageBody(const std::wstring& description, const ColumnCommand
 
 ColumnRun::ColumnRun(const ColumnCommand& command, const std::wstring& text, std::vector<std::wstring>& tokens,
                      vx::CommandContext& processor, std::wstring& result)
-    : processor(processor), result(result), out(result), command(command), text(text), tokens(tokens) {
+    : processor(processor), result(result), builder(result), command(command), text(text), tokens(tokens) {
   parser.param_names = command.positionalNames;
   for (const OptionRow& option : command.options) {
     if (!option.defaultValue) {
@@ -161,7 +142,7 @@ bool ColumnRun::Start() {
 void ColumnRun::ReserveForText(bool copiesEveryLine) {
   if (filter && !copiesEveryLine) return;
   // Every line keeps its characters and gains at most a CR before its LF; the last gains a line end.
-  out.Reserve(text.size() + Lines() + 2);
+  builder.Reserve(text.size() + Lines() + 2);
 }
 
 std::shared_ptr<CVornArray> ColumnRun::NewArray(const std::wstring& dimension) const {

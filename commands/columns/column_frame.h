@@ -6,10 +6,17 @@
 //   ColumnRun run(kRow, text, tokens, processor, result);  // parser, usage body under the name typed
 //   if (!run.Start()) return;      // -h, parse error, array name, groupCapture, column types, filter
 //   ... the family's own check (template, operation) ...
-//   run.Walk([&](const Line& line, bool processed) { ... run.out.Append(...) ... });
+//   run.Build([&](auto& out, std::vector<ColumnFinder>& finders) {
+//     run.Walk(out, [&](const Line& line, bool processed) { ... out.Append(...) ... });
+//   });
 //
 // After Start(), `run.x` holds the further parameter (array name, replacement, operation, content),
 // `run.nth`/`run.mth` the column numbers and `run.finders` one ColumnFinder per column type.
+//
+// The result is built under the output budget (engine/output_budget.h): Build may run its pass a
+// second time, from within the first, to measure a result that grows far faster than the lines are
+// read. Each pass therefore searches with finders of its own and keeps array elements through
+// out.Keep.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,6 +31,7 @@
 #include "engine/line_filter.h"
 #include "engine/output_budget.h"
 #include "engine/string_type.h"
+#include "engine/text.h"
 
 namespace vx {
 class CommandContext;
@@ -65,18 +73,26 @@ inline const std::wstring kColumnTypeLine = L"<columnType>:  @<builtInRegex>, /<
 
 // The rows of a twoDim array made line by line, each printed as its cells joined by two blanks on
 // a line of its own.
+template <class Out>
 class TableRows {
  public:
-  TableRows(vx::ResultBuilder& out, CRowList& rows) : out(out), rows(rows) {}
-  void Start();
-  void Cell(std::wstring_view cell);
-  void End();
+  TableRows(Out& out, CRowList& rows) : out(out), rows(rows) {}
+  void Start() {
+    out.Keep(CStringList::kCharsPerString, [&] { rows.AddRow(); });
+    first = true;
+  }
+  void Cell(std::wstring_view cell) {
+    if (!first) out.Append(L"  ");
+    first = false;
+    out.Append(cell);
+    out.Keep(cell.size() + CStringList::kCharsPerString, [&] { rows.AddCell(cell); });
+  }
+  void End() { out.Append(lineEnd); }
 
  private:
-  vx::ResultBuilder& out;
+  Out& out;
   CRowList& rows;
   bool first = true;
-  uint64_t held = 0;
 };
 
 class ColumnRun {
@@ -90,9 +106,12 @@ class ColumnRun {
   void Fail(const std::wstring& message);
   bool Has(const std::wstring& option) const;
 
-  // action(line, processed) for each line of the text, in order.
-  template <class Action>
-  void Walk(Action&& action);
+  // Builds the result: pass(out, finders) writes all of it through out, searching with finders.
+  template <class Pass>
+  void Build(Pass&& pass);
+  // action(line, processed) for each line of the text, in order, telling out where each line starts.
+  template <class Out, class Action>
+  void Walk(Out& out, Action&& action) const;
   // The result reserved for about the size of the text: always for commands that copy every line,
   // and only without a line filter for those that output the processed lines alone.
   void ReserveForText(bool copiesEveryLine);
@@ -111,7 +130,7 @@ class ColumnRun {
   std::wstring& result;
   // The result, grown under the clipboard's limit; an array the command builds counts with it
   // against memory.
-  vx::ResultBuilder out;
+  vx::ResultBuilder builder;
 
  private:
   void Resolve(std::vector<std::wstring>& specTexts);
@@ -125,10 +144,20 @@ class ColumnRun {
   mutable std::optional<uint64_t> lines;
 };
 
-template <class Action>
-void ColumnRun::Walk(Action&& action) {
+template <class Pass>
+void ColumnRun::Build(Pass&& pass) {
+  vx::BuildResult(builder, text.size(), [&](auto& out) {
+    std::vector<ColumnFinder> own = finders;
+    pass(out, own);
+  });
+}
+
+template <class Out, class Action>
+void ColumnRun::Walk(Out& out, Action&& action) const {
   vx::lines::ForEachLine(text, [&](std::wstring_view view, long long number) {
-    auto begin = text.cbegin() + (view.data() - text.data());
+    const auto offset = view.data() - text.data();
+    out.Read(static_cast<uint64_t>(offset));
+    auto begin = text.cbegin() + offset;
     Line line{begin, begin + static_cast<std::ptrdiff_t>(view.size()), view};
     action(line, !filter || filter->Match(view, number));
   });

@@ -65,20 +65,31 @@ void RunGetColumns(std::wstring& text, std::vector<std::wstring>& tokens, vx::Co
   if (!run.Start()) return;
   run.ReserveForText(false);
   auto array = run.NewArray(kTwoDim);
-  TableRows rows(run.out, array->rows);
-  run.Walk([&](const Line& line, bool processed) {
-    if (!processed) return;
-    rows.Start();
-    run.finders[0].ForEach(line, run.nth, [&](const Column& column) {
-      // A group that took no part gives an empty cell.
-      rows.Cell(column.pos == kNone ? std::wstring_view() : line.view.substr(column.pos, column.length));
+  run.Build([&](auto& out, std::vector<ColumnFinder>& finders) {
+    TableRows rows(out, array->rows);
+    run.Walk(out, [&](const Line& line, bool processed) {
+      if (!processed) return;
+      rows.Start();
+      finders[0].ForEach(line, run.nth, [&](const Column& column) {
+        // A group that took no part gives an empty cell.
+        rows.Cell(column.pos == kNone ? std::wstring_view() : line.view.substr(column.pos, column.length));
+      });
+      rows.End();
     });
-    rows.End();
   });
   run.Save(std::move(array));
 }
 
 enum class Beside { After, Before, Between };
+
+// The text beside the column(s) of a line; empty when there is none.
+std::wstring_view Piece(Beside beside, const ColumnRun& run, std::vector<ColumnFinder>& finders, const Line& line) {
+  std::optional<Range> range;
+  if (beside == Beside::After) range = AfterColumn(finders[0], line, run.nth);
+  if (beside == Beside::Before) range = BeforeColumn(finders[0], line, run.nth);
+  if (beside == Beside::Between) range = BetweenColumns(finders[0], run.nth, finders[1], run.mth, line);
+  return range ? line.view.substr(range->first, range->second - range->first) : std::wstring_view();
+}
 
 void RunGetBeside(const ColumnCommand& command, Beside beside, std::wstring& text, std::vector<std::wstring>& tokens,
                   vx::CommandContext& processor, std::wstring& result) {
@@ -86,18 +97,14 @@ void RunGetBeside(const ColumnCommand& command, Beside beside, std::wstring& tex
   if (!run.Start()) return;
   run.ReserveForText(false);
   auto array = run.NewArray(kOneDim);
-  run.Walk([&](const Line& line, bool processed) {
-    if (!processed) return;
-    std::optional<Range> range;
-    if (beside == Beside::After) range = AfterColumn(run.finders[0], line, run.nth);
-    if (beside == Beside::Before) range = BeforeColumn(run.finders[0], line, run.nth);
-    if (beside == Beside::Between) range = BetweenColumns(run.finders[0], run.nth, run.finders[1], run.mth, line);
-    std::wstring_view piece;
-    if (range) piece = line.view.substr(range->first, range->second - range->first);
-    run.out.Append(piece);
-    run.out.Append(lineEnd);
-    run.out.Hold(piece.size() + CStringList::kCharsPerString);
-    array->items.push_back(piece);
+  run.Build([&](auto& out, std::vector<ColumnFinder>& finders) {
+    run.Walk(out, [&](const Line& line, bool processed) {
+      if (!processed) return;
+      const std::wstring_view piece = Piece(beside, run, finders, line);
+      out.Append(piece);
+      out.Append(lineEnd);
+      out.Keep(piece.size() + CStringList::kCharsPerString, [&] { array->items.push_back(piece); });
+    });
   });
   run.Save(std::move(array));
 }

@@ -45,15 +45,13 @@ class PieceMaker {
   std::wstring buffer;
 };
 
-// One pass over the text, every part of the output going to out (a ResultBuilder or a
-// ResultLength). The maker and the finders are the pass's own: a measuring pass runs inside another.
+// One pass over the text, every part of the output going to out. The maker and the finders are the
+// pass's own: a measuring pass runs inside another.
 template <class Out>
-void RewritePass(ColumnRun& run, const std::wstring& text, Place place, PieceMaker& maker,
-                 std::vector<ColumnFinder>& finders, Out& out) {
+void RewritePass(ColumnRun& run, Place place, PieceMaker& maker, std::vector<ColumnFinder>& finders, Out& out) {
   int32_t index = 0;
-  run.Walk([&](const Line& line, bool processed) {
+  run.Walk(out, [&](const Line& line, bool processed) {
     const std::wstring_view view = line.view;
-    out.Read(static_cast<uint64_t>(line.begin - text.cbegin()));
     if (!processed) {
       out.Append(view);
       out.Append(lineEnd);
@@ -98,14 +96,10 @@ void RunRewrite(const ColumnCommand& command, Place place, Make make, std::wstri
   PieceMaker maker(make);
   if (!maker.Prepare(run)) return;
   run.ReserveForText(true);
-  run.out.MeasureWith(text.size(), [&] {
-    PieceMaker measuring = maker;
-    std::vector<ColumnFinder> finders = run.finders;
-    vx::ResultLength length;
-    RewritePass(run, text, place, measuring, finders, length);
-    return length.total;
+  run.Build([&](auto& out, std::vector<ColumnFinder>& finders) {
+    PieceMaker own = maker;
+    RewritePass(run, place, own, finders, out);
   });
-  RewritePass(run, text, place, maker, run.finders, run.out);
 }
 
 }  // namespace vx::columns

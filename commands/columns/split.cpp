@@ -60,17 +60,19 @@ const ColumnCommand kSplitColumn{
 };
 
 // The cells of one line, trimmed when asked, into the array's row and the printed line.
+template <class Out>
 class RowBuilder {
  public:
-  RowBuilder(TableRows& rows, bool trim) : rows(rows), trim(trim) {}
+  RowBuilder(TableRows<Out>& rows, bool trim) : rows(rows), trim(trim) {}
   void Emit(std::wstring_view cell) { rows.Cell(trim ? vx::TrimView(cell) : cell); }
 
  private:
-  TableRows& rows;
+  TableRows<Out>& rows;
   bool trim;
 };
 
-void SplitLineAtTabs(std::wstring_view line, RowBuilder& row) {
+template <class Row>
+void SplitLineAtTabs(std::wstring_view line, Row& row) {
   size_t start = 0;
   for (size_t tab = line.find(L'\t'); tab != kNone; tab = line.find(L'\t', start)) {
     row.Emit(line.substr(start, tab - start));
@@ -81,7 +83,8 @@ void SplitLineAtTabs(std::wstring_view line, RowBuilder& row) {
 
 // Comma-separated values with double-quote quoting; a doubled quote inside quotes is one quote,
 // and the one character after a closing quote is dropped.
-void SplitCsvLine(std::wstring_view line, RowBuilder& row, std::wstring& cell) {
+template <class Row>
+void SplitCsvLine(std::wstring_view line, Row& row, std::wstring& cell) {
   enum { Outside, Inside, QuoteSeen } state = Outside;
   cell.clear();
   for (wchar_t c : line) {
@@ -121,7 +124,8 @@ void SplitCsvLine(std::wstring_view line, RowBuilder& row, std::wstring& cell) {
 }
 
 // Cells between the hits of the separator, which the finder yields left to right.
-void SplitLineAtSeparators(const Line& line, ColumnFinder& separator, RowBuilder& row) {
+template <class Row>
+void SplitLineAtSeparators(const Line& line, ColumnFinder& separator, Row& row) {
   size_t start = 0;
   separator.ForEach(line, 0, [&](const Column& hit) {
     row.Emit(line.view.substr(start, hit.pos - start));
@@ -138,24 +142,27 @@ void RunSplit(const ColumnCommand& command, Splitter splitter, std::wstring& tex
   if (!run.Start()) return;
   run.ReserveForText(false);
   auto array = run.NewArray(kTwoDim);
-  TableRows rows(run.out, array->rows);
-  RowBuilder row(rows, run.parser.get<bool>(L"trimResult"));
-  std::wstring cell;
-  run.Walk([&](const Line& line, bool processed) {
-    if (!processed) return;
-    rows.Start();
-    switch (splitter) {
-      case Splitter::Tabs:
-        SplitLineAtTabs(line.view, row);
-        break;
-      case Splitter::Csv:
-        SplitCsvLine(line.view, row, cell);
-        break;
-      case Splitter::Separator:
-        SplitLineAtSeparators(line, run.finders[0], row);
-        break;
-    }
-    rows.End();
+  const bool trim = run.parser.get<bool>(L"trimResult");
+  run.Build([&](auto& out, std::vector<ColumnFinder>& finders) {
+    TableRows rows(out, array->rows);
+    RowBuilder row(rows, trim);
+    std::wstring cell;
+    run.Walk(out, [&](const Line& line, bool processed) {
+      if (!processed) return;
+      rows.Start();
+      switch (splitter) {
+        case Splitter::Tabs:
+          SplitLineAtTabs(line.view, row);
+          break;
+        case Splitter::Csv:
+          SplitCsvLine(line.view, row, cell);
+          break;
+        case Splitter::Separator:
+          SplitLineAtSeparators(line, finders[0], row);
+          break;
+      }
+      rows.End();
+    });
   });
   run.Save(std::move(array));
 }

@@ -49,29 +49,19 @@ void RunGet(const StringCommand& command, std::wstring& text, std::vector<std::w
   if (!run.Start() || !run.Check(true)) return;
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
-  vx::ResultBuilder out(result);
+  vx::ResultBuilder builder(result);
   // Matches do not overlap, so the text's length bounds the hits' characters, but for groups found
   // by a look-ahead: those can each reach far beyond their match, and a result that outruns the
   // text that fast is measured before it is built.
   array->items.reserve(0, text.size());
-  auto walk = [&](auto& sink, auto&& onKept) {
+  vx::BuildResult(builder, text.size(), [&](auto& out) {
     unsigned long long n = 0;
-    WalkHits(text, 0, text.size(), run.spec, [&](const Hit& hit) {
-      sink.Read(hit.ReadTo(text));
+    WalkHits(text, 0, text.size(), run.spec, out, [&](const Hit& hit) {
       if (!Selects(command.selection, ++n)) return;
-      sink.Append(hit.text);
-      sink.Append(lineEnd);
-      onKept(hit.text);
+      out.Append(hit.text);
+      out.Append(lineEnd);
+      out.Keep(hit.text.size() + CStringList::kCharsPerString, [&] { array->items.push_back(hit.text); });
     });
-  };
-  out.MeasureWith(text.size(), [&] {
-    vx::ResultLength length;
-    walk(length, [](std::wstring_view) {});
-    return length.total;
-  });
-  walk(out, [&](std::wstring_view kept) {
-    out.Hold(kept.size() + CStringList::kCharsPerString);
-    array->items.push_back(kept);
   });
   processor.SaveArray(run.x, std::move(array));
 }

@@ -34,9 +34,11 @@ struct Hit {
 
 // Walks the hits of spec in text[begin, end), searched as if that stretch were the whole text.
 // onHit(const Hit&) is called for each hit; a literal find that fails the whole-word test is no
-// hit and is skipped.
-template <class OnHit>
-void WalkHits(const std::wstring& text, size_t begin, size_t end, const StringTypeSpec& spec, OnHit&& onHit) {
+// hit and is skipped. Before each hit, out (the result the hits go to: a ResultBuilder or a
+// ResultLength) is told how far the walk has read.
+template <class Out, class OnHit>
+void WalkHits(const std::wstring& text, size_t begin, size_t end, const StringTypeSpec& spec, Out& out,
+              OnHit&& onHit) {
   if (spec.kind == 2) {
     const std::wstring_view unit(text.data() + begin, end - begin);
     std::wstring upper;
@@ -59,6 +61,7 @@ void WalkHits(const std::wstring& text, size_t begin, size_t end, const StringTy
       hit.position = begin + found;
       hit.length = literal.size();
       hit.text = unit.substr(found, literal.size());
+      out.Read(hit.ReadTo(text));
       onHit(static_cast<const Hit&>(hit));
       from = found + literal.size();
     }
@@ -78,6 +81,7 @@ void WalkHits(const std::wstring& text, size_t begin, size_t end, const StringTy
       hit.length = static_cast<size_t>(match[group].length());
       hit.text = std::wstring_view(text.data() + hit.position, hit.length);
     }
+    out.Read(hit.ReadTo(text));
     onHit(static_cast<const Hit&>(hit));
   }
 }

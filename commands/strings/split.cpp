@@ -39,28 +39,28 @@ void RunSplit(std::wstring& text, std::vector<std::wstring>& tokens, vx::Command
 
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
-  vx::ResultBuilder out(result);
+  vx::ResultBuilder builder(result);
   const std::wstring_view all(text);
-  auto keep = [&](std::wstring_view piece, bool last) {
-    if (trim) piece = vx::TrimView(piece);
-    if (removeEmpty && piece.empty()) return;
-    out.Append(piece);
-    if (!(last && openEnd)) out.Append(lineEnd);
-    out.Hold(piece.size() + CStringList::kCharsPerString);
-    array->items.push_back(piece);
-  };
-  auto splitUnit = [&](size_t begin, size_t end) {
-    size_t start = begin;
-    WalkHits(text, begin, end, run.spec, [&](const Hit& hit) {
-      keep(all.substr(start, hit.position - start), false);
-      start = hit.position + hit.length;
-    });
-    keep(all.substr(start, end - start), true);
-  };
-
-  if (!byLine) {
-    splitUnit(0, text.size());
-  } else {
+  vx::BuildResult(builder, text.size(), [&](auto& out) {
+    auto keep = [&](std::wstring_view piece, bool last) {
+      if (trim) piece = vx::TrimView(piece);
+      if (removeEmpty && piece.empty()) return;
+      out.Append(piece);
+      if (!(last && openEnd)) out.Append(lineEnd);
+      out.Keep(piece.size() + CStringList::kCharsPerString, [&] { array->items.push_back(piece); });
+    };
+    auto splitUnit = [&](size_t begin, size_t end) {
+      size_t start = begin;
+      WalkHits(text, begin, end, run.spec, out, [&](const Hit& hit) {
+        keep(all.substr(start, hit.position - start), false);
+        start = hit.position + hit.length;
+      });
+      keep(all.substr(start, end - start), true);
+    };
+    if (!byLine) {
+      splitUnit(0, text.size());
+      return;
+    }
     for (size_t begin = 0; begin < text.size();) {
       size_t lineEndAt = text.find(L'\n', begin);
       const size_t next = lineEndAt == std::wstring::npos ? text.size() : lineEndAt + 1;
@@ -69,7 +69,7 @@ void RunSplit(std::wstring& text, std::vector<std::wstring>& tokens, vx::Command
       splitUnit(begin, end);
       begin = next;
     }
-  }
+  });
   processor.SaveArray(run.x, std::move(array));
 }
 

@@ -8,6 +8,9 @@
 //   if (!run.Check(...)) return;                      // array name, groupCapture, string type
 //   ... the family's own check, then a walk (RewriteHits, or WalkHits for get and split) ...
 //
+// Results are built under the output budget (engine/output_budget.h, BuildResult): a pass over the
+// hits may run a second time, from within the first, to measure a result that outruns its text.
+//
 // After Start(), `run.typeText` and `run.x` hold the resolved parameters (X is the family's
 // second parameter: array name, replacement, operation or content); after Check(), `run.spec`
 // is the parsed string type.
@@ -101,16 +104,15 @@ void RewriteWithTemplate(StringRun& run, const std::wstring& text, Placement pla
 
 void ThrowInvalidPosition();
 
-// One pass of RewriteHits, every piece of output going to out (a ResultBuilder or ResultLength).
+// One pass of RewriteHits, every piece of output going to out.
 template <class Out, class Produce>
 void RewritePass(const StringRun& run, const std::wstring& text, Out& out, Produce&& produce) {
   std::wstring piece;
   size_t copied = 0;
   unsigned long long n = 0;
   const std::wstring_view all(text);
-  WalkHits(text, 0, text.size(), run.spec, [&](const Hit& hit) {
+  WalkHits(text, 0, text.size(), run.spec, out, [&](const Hit& hit) {
     if (!hit.Exists() || hit.position < copied) ThrowInvalidPosition();
-    out.Read(hit.position);
     out.Append(all.substr(copied, hit.position - copied));
     if (Selects(run.command.selection, ++n)) {
       piece.clear();
@@ -126,14 +128,9 @@ void RewritePass(const StringRun& run, const std::wstring& text, Out& out, Produ
 
 template <class MakeProduce>
 void RewriteHits(StringRun& run, const std::wstring& text, MakeProduce&& makeProduce) {
-  vx::ResultBuilder out(run.result);
-  out.MeasureWith(text.size(), [&] {
-    vx::ResultLength length;
-    RewritePass(run, text, length, makeProduce());
-    return length.total;
-  });
-  out.Reserve(text.size());
-  RewritePass(run, text, out, makeProduce());
+  vx::ResultBuilder builder(run.result);
+  builder.Reserve(text.size());
+  vx::BuildResult(builder, text.size(), [&](auto& out) { RewritePass(run, text, out, makeProduce()); });
 }
 
 }  // namespace vx::strings

@@ -13,6 +13,7 @@
 #include "golden_session.h"
 #include "standalone_processor.h"
 #include "unit/arrays_fixture.h"
+#include "unit/heap_count.h"
 #include "unit/scoped_memory_limit.h"
 
 namespace {
@@ -101,6 +102,70 @@ TEST_P(ResultAtTheLimit, IsBuiltAndOneMoreIsTheNotice) {
 INSTANTIATE_TEST_SUITE_P(Commands, ResultAtTheLimit, ::testing::ValuesIn(kAtTheLimit),
                          [](const ::testing::TestParamInfo<AtTheLimit>& info) { return std::string(info.param.name); });
 
+// A command that builds its result up to the limit before giving up holds 360 MB for the result
+// alone; one that measures first holds a small part of that.
+constexpr uint64_t kHeapBound = 200'000'000;
+
+// The engine's result, and the most memory the run took on top of what was held before it.
+std::wstring DispatchCounted(CCommandProcessor& processor, std::wstring copied, uint64_t& peak) {
+  const uint64_t before = vx::test::HeapHeld();
+  vx::test::HeapPeakSinceLast();
+  std::wstring result = Dispatch(processor, std::move(copied));
+  const uint64_t most = vx::test::HeapPeakSinceLast();
+  peak = most > before ? most - before : 0;
+  return result;
+}
+
+// Every family's commands, with a group found by a look-ahead on one line of 20,000 characters:
+// "(?=(.*))" makes each hit's group the rest of the line, some 200 million characters in all. Those
+// that put such groups into their result end with the notice, the others with what they make of
+// it, each without holding memory anywhere near a result at the limit.
+TEST(OutputBudget, NoCommandBuildsPastTheBudgetOnTheWay) {
+  StandaloneProcessor processor;
+  std::wstring line;
+  for (int i = 0; i < 2000; ++i) line += L"abcdefghij";
+  struct Case {
+    const wchar_t* command;
+    bool tooLarge;
+  };
+  const Case cases[] = {
+      {L"vx.gc /(?=(.*))./ -g 1", true},
+      {L"vx.gc ^-1/(?=(.*))./ -g 1", false},
+      {L"vx.gac 1/(?=(.*))./ -g 1", false},
+      {L"vx.gbc ^-1/(?=(.*))./ -g 1 -d", false},
+      {L"vx.spc /(?=(.*))./", false},
+      {L"vx.gx -l /(?=(.*))./", false},
+      {L"vx.csv -l /(?=(.*))./", false},
+      {L"vx.rc 0/(?=(.*))./ $1", true},
+      {L"vx.rc 0/(?=(.*))./ -g 1 X", false},
+      {L"vx.mc 0/(?=(.*))./ -g 1", false},
+      {L"vx.aac 0/(?=(.*))./ $1", true},
+      {L"vx.abc 0/(?=(.*))./ $1", true},
+      {L"vx.gs /(?=(.*))./ -g 1", true},
+      {L"vx.gos /(?=(.*))./ -g 1", true},
+      {L"vx.ges /(?=(.*))./ -g 1", true},
+      {L"vx.sps /(?=(.*))./", false},
+      {L"vx.rs /(?=(.*))./ $1", true},
+      {L"vx.ros /(?=(.*))./ $1", true},
+      {L"vx.res /(?=(.*))./ $1", true},
+      {L"vx.rs /(?=(.*))./ -g 1 X", false},
+      {L"vx.ms /(?=(.*))./ -g 1", false},
+      {L"vx.mos /(?=(.*))./ -g 1", false},
+      {L"vx.mes /(?=(.*))./ -g 1", false},
+      {L"vx.aas /(?=(.*))./ $1", true},
+      {L"vx.aaos /(?=(.*))./ $1", true},
+      {L"vx.abes /(?=(.*))./ $1", true},
+      {L"vx.gl /(?=(.*))./", false},
+      {L"vx.rl $1 /(?=(.*))./", false},
+  };
+  for (const Case& c : cases) {
+    uint64_t peak = 0;
+    const std::wstring result = DispatchCounted(processor, line + lineEnd + c.command, peak);
+    EXPECT_EQ(result == vx::kResultTooLargeNotice, c.tooLarge) << vx::test::Escape(c.command);
+    EXPECT_LT(peak, kHeapBound) << vx::test::Escape(c.command);
+  }
+}
+
 // Small copies that ask for far more than the clipboard takes end with the notice, not after
 // building the result (their time and memory are measured in the output budget benchmarks).
 TEST(OutputBudget, SmallCopiesAskingForHugeResultsGetTheNotice) {
@@ -119,7 +184,9 @@ TEST(OutputBudget, SmallCopiesAskingForHugeResultsGetTheNotice) {
   };
   for (const std::wstring& copied : cases) {
     const std::wstring command = copied.substr(copied.rfind(L"vx."), 20);
-    EXPECT_EQ(Dispatch(processor, copied), vx::kResultTooLargeNotice) << vx::test::Escape(command);
+    uint64_t peak = 0;
+    EXPECT_EQ(DispatchCounted(processor, copied, peak), vx::kResultTooLargeNotice) << vx::test::Escape(command);
+    EXPECT_LT(peak, kHeapBound) << vx::test::Escape(command);
   }
 }
 
