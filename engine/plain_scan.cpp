@@ -102,6 +102,7 @@ bool CharClass::Ask(wchar_t c) const {
 bool CharClass::HasWide(uint32_t u) const {
   // Beyond Unicode there is nothing to remember by; ask every time.
   if (u >= 0x110000) return Ask(static_cast<wchar_t>(u));
+  if (!pages) pages = std::make_unique<std::unique_ptr<uint8_t[]>[]>(kPages);
   auto& page = pages[u >> kPageBits];
   if (!page) page = std::make_unique<uint8_t[]>(size_t{1} << kPageBits);
   uint8_t& known = page[u & ((1u << kPageBits) - 1)];
@@ -121,9 +122,13 @@ std::unique_ptr<PlainScan> PlainScan::Recognise(const std::wstring& pattern, boo
   std::vector<Atom> atoms;
   size_t i = 0;
   bool repeat = false, star = false;
+  bool allLiteral = !ignoreCase;
   while (i < pattern.size()) {
     std::optional<Atom> atom = ReadAtom(pattern, i);
     if (!atom) break;
+    allLiteral = allLiteral && atom->literal.has_value();
+    // Past the longest run, only plain characters found as text can still serve.
+    if (atoms.size() >= kMaxRun && !allLiteral) return nullptr;
     atoms.push_back(std::move(*atom));
   }
   // One class and "+" or "*" as the very last character: the repeat form.
@@ -137,16 +142,24 @@ std::unique_ptr<PlainScan> PlainScan::Recognise(const std::wstring& pattern, boo
   auto scan = std::make_unique<PlainScan>();
   scan->form = repeat ? Form::Repeat : Form::Run;
   scan->emptyAllowed = star;
-  bool allLiteral = !ignoreCase && !repeat;
-  for (const Atom& atom : atoms) allLiteral = allLiteral && atom.literal.has_value();
+  allLiteral = allLiteral && !repeat;
   if (allLiteral) {
     for (const Atom& atom : atoms) scan->literal += *atom.literal;
     // The characters read as themselves; the engine must agree before its search is replaced.
     if (!boost::regex_match(scan->literal, CompileRegex(pattern, ignoreCase))) return nullptr;
     return scan;
   }
-  scan->classes.reserve(atoms.size());
-  for (const Atom& atom : atoms) scan->classes.emplace_back(atom.source, ignoreCase);
+  if (!repeat && atoms.size() > kMaxRun) return nullptr;
+  // One class for each distinct element: "aaaa" asks the engine about "a" once.
+  std::vector<const std::wstring*> sources;
+  for (const Atom& atom : atoms) {
+    size_t k = 0;
+    while (k < sources.size() && *sources[k] != atom.source) ++k;
+    if (k == sources.size()) sources.push_back(&atom.source);
+    scan->run.push_back(static_cast<uint8_t>(k));
+  }
+  scan->classes.reserve(sources.size());
+  for (const std::wstring* source : sources) scan->classes.emplace_back(*source, ignoreCase);
   return scan;
 }
 
@@ -154,7 +167,7 @@ bool PlainScan::Find(const wchar_t* from, const wchar_t* last, bool notInitialNu
                      const wchar_t*& end) const {
   if (form == Form::Repeat) return FindRepeat(from, last, notInitialNull, begin, end);
   if (!FindRun(from, last, begin)) return false;
-  end = begin + (literal.empty() ? classes.size() : literal.size());
+  end = begin + (literal.empty() ? run.size() : literal.size());
   return true;
 }
 
@@ -180,14 +193,14 @@ bool PlainScan::FindRepeat(const wchar_t* from, const wchar_t* last, bool notIni
 }
 
 bool PlainScan::RunAt(const wchar_t* at) const {
-  for (const CharClass& c : classes) {
-    if (!c.Has(*at++)) return false;
+  for (uint8_t k : run) {
+    if (!classes[k].Has(*at++)) return false;
   }
   return true;
 }
 
 bool PlainScan::FindRun(const wchar_t* from, const wchar_t* last, const wchar_t*& begin) const {
-  const size_t length = literal.empty() ? classes.size() : literal.size();
+  const size_t length = literal.empty() ? run.size() : literal.size();
   if (static_cast<size_t>(last - from) < length) return false;
   if (!literal.empty()) {
     const std::wstring_view text(from, static_cast<size_t>(last - from));
@@ -196,7 +209,7 @@ bool PlainScan::FindRun(const wchar_t* from, const wchar_t* last, const wchar_t*
     begin = from + found;
     return true;
   }
-  const CharClass& first = classes.front();
+  const CharClass& first = classes[run.front()];
   for (const wchar_t* p = from; p + length <= last; ++p) {
     if (first.Has(*p) && RunAt(p)) {
       begin = p;
@@ -210,7 +223,7 @@ bool PlainScan::MatchesWhole(const wchar_t* first, const wchar_t* last) const {
   const size_t size = static_cast<size_t>(last - first);
   if (form == Form::Run) {
     if (!literal.empty()) return std::wstring_view(first, size) == literal;
-    return size == classes.size() && RunAt(first);
+    return size == run.size() && RunAt(first);
   }
   if (size == 0) return emptyAllowed;
   for (const wchar_t* p = first; p != last; ++p) {

@@ -8,6 +8,10 @@
 // each character met, with the class compiled alone by the same factory (same traits, same flags),
 // and the answer is kept. A class of these forms takes exactly one character and its answer does
 // not depend on the characters around it, so the remembered answers are the engine's answers.
+//
+// A fixed run is taken up to kMaxRun elements, with one class for each distinct element: what a
+// pattern costs to prepare stays in proportion to what a scan can gain, and a longer pattern is left
+// to the engine, which compiles it at the cost of its length.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -37,12 +41,17 @@ class CharClass {
 
   Regex alone;
   std::array<bool, kAscii> ascii{};
-  // Per 4096 code points, 0 for not asked yet, 1 for no, 2 for yes; made when first needed.
-  mutable std::array<std::unique_ptr<uint8_t[]>, kPages> pages;
+  // Per 4096 code points, 0 for not asked yet, 1 for no, 2 for yes; the table and each of its pages
+  // are made when first needed.
+  mutable std::unique_ptr<std::unique_ptr<uint8_t[]>[]> pages;
 };
 
 class PlainScan {
  public:
+  // The longest fixed run of classes taken (a run of plain characters under no ignore case is found
+  // as text, whatever its length).
+  static constexpr size_t kMaxRun = 32;
+
   // Null when the pattern is none of the forms above, or cannot be shown to be one.
   static std::unique_ptr<PlainScan> For(const std::wstring& pattern, bool ignoreCase);
 
@@ -65,7 +74,8 @@ class PlainScan {
 
   Form form = Form::Run;
   bool emptyAllowed = false;        // Repeat with "*"
-  std::vector<CharClass> classes;   // Repeat: the one class; Run: one a character
+  std::vector<CharClass> classes;   // Repeat: the one class; Run: one for each distinct element
+  std::vector<uint8_t> run;         // Run: the class of each character, by its place in classes
   std::wstring literal;             // Run of literal characters under no ignore case: found as text
 };
 

@@ -145,6 +145,28 @@ TEST(PlainScan, BuiltInPatternsFindWhatTheEngineFinds) {
   }
 }
 
+// A pattern's length is what it costs the engine to compile; a fixed run is prepared one class for
+// each distinct element, and a run beyond a few dozen elements is left to the engine.
+TEST(PlainScan, LongRunsAreLeftToTheEngine) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> letter(0, 25);
+  std::wstring longRun;
+  for (int i = 0; i < 120'000; ++i) longRun += static_cast<wchar_t>(L'a' + letter(random));
+  const std::wstring justOver(vx::PlainScan::kMaxRun + 1, L'k');
+  for (bool ignoreCase : {false, true}) {
+    EXPECT_EQ(vx::PlainScan::For(justOver, true), nullptr);
+    EXPECT_EQ(vx::PlainScan::For(std::wstring(40, L'k') + L"\\d", false), nullptr);
+    // Plain characters under no ignore case are found as text, however many.
+    EXPECT_EQ(vx::PlainScan::For(longRun, ignoreCase) != nullptr, !ignoreCase);
+    const vx::RegexPtr pattern = vx::MakeRegex(longRun, ignoreCase);
+    std::wstring text = L"x" + longRun.substr(0, 60'000) + L"\r\n";
+    for (wchar_t& c : text) c = vx::ToUpper(c);
+    text += L"zz" + longRun + L"y";
+    EXPECT_EQ(WalkedMatches(text, 0, text.size(), *pattern), EngineMatches(text, 0, text.size(), *pattern));
+    CompareWithEngine(justOver, ignoreCase, random);
+  }
+}
+
 TEST(PlainScan, EnginePatternsWalkAsTheIteratorDoes) {
   // The walk keeps to the iterator's rules where no plain scan serves, empty matches included.
   std::mt19937 random(3);
