@@ -71,7 +71,47 @@ std::wstring CjkText(int lines) {
   return text;
 }
 
+// Lines as an editor shows source code: an indentation of spaces (or tabs, in some files), one of a
+// few kinds of statement over a small vocabulary, and a comment in Chinese on many lines.
+std::wstring IndentedCodeText() {
+  std::mt19937 random(19);
+  std::uniform_int_distribution<int> han(0x4E00, 0x9FA5), word(0, 15), number(0, 999), kind(0, 5),
+      depth(0, 6), commentChars(8, 50), pad(0, 100);
+  std::vector<std::wstring> hanWords(300);
+  for (auto& w : hanWords) w = {static_cast<wchar_t>(han(random)), static_cast<wchar_t>(han(random))};
+  std::wstring text;
+  text.reserve(size_t(kLines) * 200);
+  for (int i = 0; i < kLines; ++i) {
+    const bool tabs = (i / 5000) % 3 == 2;
+    std::wstring line;
+    for (int level = depth(random); level > 0; --level) line += tabs ? L"\t" : L"    ";
+    const std::wstring a = kWords[word(random)], b = kWords[word(random)], n = std::to_wstring(number(random));
+    switch (kind(random)) {
+      case 0: line += L"if (" + a + L".get" + b + L"() == " + n + L") {"; break;
+      case 1: line += L"return " + a + L"." + b + L"(" + n + L", \"" + a + L"\");"; break;
+      case 2: line += L"final String " + a + L"Name = " + b + L".toString(" + n + L");"; break;
+      case 3: line += L"this." + a + L" = " + a + L" + " + n + L";"; break;
+      case 4: line += L"}"; break;
+      default: line += L"log.debug(\"" + a + L" " + b + L" \" + " + n + L");"; break;
+    }
+    line += L" ";
+    for (int k = pad(random); k > 0; k -= 10) line += kWords[word(random)] + std::wstring(L" ");
+    if (i % 3 != 0) {
+      line += L"// ";
+      for (int k = commentChars(random); k > 0; k -= 2) line += hanWords[static_cast<size_t>(han(random)) % 300];
+    }
+    while (line.size() < 184) line += kWords[word(random)] + std::wstring(L"_") + n + L" ";
+    text += line + lineEnd;
+  }
+  return text;
+}
+
 }  // namespace
+
+const Corpus& IndentedCodeCorpus() {
+  static const Corpus corpus = MakeCorpus("indented", IndentedCodeText());
+  return corpus;
+}
 
 const Corpus& CodeCorpus() {
   static const Corpus corpus = MakeCorpus("code", CodeText());

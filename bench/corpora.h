@@ -12,6 +12,10 @@ const Corpus& CodeCorpus();
 const Corpus& CsvCorpus();
 // Lines of Chinese words and punctuation with a few ASCII numbers, 20 to 100 characters a line.
 const Corpus& CjkCorpus();
+// Indented code-like lines, about 194 characters a line: runs of spaces or tabs in front, statements
+// that begin alike, comments with Chinese words (about 11% of the characters). Many lines share
+// their first dozens of characters.
+const Corpus& IndentedCodeCorpus();
 // A tenth of those lines: sorting ten times as many should cost little more than ten times as much.
 const Corpus& CjkTenthCorpus();
 

@@ -10,6 +10,7 @@
 namespace {
 
 using vx::bench::CjkCorpus;
+using vx::bench::IndentedCodeCorpus;
 using vx::bench::CjkTenthCorpus;
 using vx::bench::CodeCorpus;
 
@@ -48,6 +49,7 @@ const int kRegistered = vx::bench::RegisterPairs({
     {"BM_Lines/modify/ml_up", CodeCorpus, L"vx.ml up", "tr '[:lower:]' '[:upper:]'"},
     {"BM_Lines/sort/code", CodeCorpus, L"vx.sort", "sort"},
     {"BM_Lines/sort/cjk", CjkCorpus, L"vx.sort", "sort"},
+    {"BM_Lines/sort/indented", IndentedCodeCorpus, L"vx.sort", "sort"},
     {"BM_Lines/sort/cjk_tenth", CjkTenthCorpus, L"vx.sort", "sort"},
 });
 

@@ -27,10 +27,15 @@ uint64_t Utf16Rank(wchar_t wc) {
   return kAfterPairs + 0x2400;
 }
 
-// Three characters' ranks from position from in one number, 0 for each beyond the line.
+// Three characters' ranks from position from in one number, each rank one more than Utf16Rank so
+// that 0 stands for the end of the line: lines with equal keys that end within them are equal.
 uint64_t RankKey(std::wstring_view line, size_t from) {
   uint64_t key = 0;
-  for (size_t i = from; i < from + 3; ++i) key = key << 21 | (i < line.size() ? Utf16Rank(line[i]) : 0);
+  for (size_t i = from; i < from + 3; ++i) {
+    uint64_t rank = 0;
+    if (i < line.size()) rank = static_cast<uint32_t>(line[i]) < 0xD800 ? static_cast<uint32_t>(line[i]) + 1 : Utf16Rank(line[i]) + 1;
+    key = key << 21 | rank;
+  }
   return key;
 }
 
@@ -54,38 +59,74 @@ size_t SkipDigits(std::wstring_view s, size_t i) {
 
 }  // namespace
 
-bool Utf16Less(std::wstring_view a, std::wstring_view b) {
+namespace {
+
+// Negative, 0 or positive as a comes before, with or after b in UTF-16 order.
+int Utf16Compare(std::wstring_view a, std::wstring_view b) {
   auto ia = a.begin(), ib = b.begin();
   for (;;) {
     std::tie(ia, ib) = std::mismatch(ia, a.end(), ib, b.end());
-    if (ia == a.end()) return ib != b.end();
-    if (ib == b.end()) return false;
+    if (ia == a.end()) return ib == b.end() ? 0 : -1;
+    if (ib == b.end()) return 1;
     const uint64_t ra = Utf16Rank(*ia), rb = Utf16Rank(*ib);
-    if (ra != rb) return ra < rb;
+    if (ra != rb) return ra < rb ? -1 : 1;
     ++ia, ++ib;  // two values beyond Unicode, which order alike
   }
 }
 
+}  // namespace
+
+bool Utf16Less(std::wstring_view a, std::wstring_view b) { return Utf16Compare(a, b) < 0; }
+
 void SortByUtf16(std::vector<std::wstring_view>& lines) {
-  // Most comparisons are decided by the keys, side by side in one array; reaching into the lines
-  // themselves, spread over the whole text, is what makes a large sort slow.
-  // The keys hold the six characters after what all lines begin with: lines whose keys differ
-  // compare as their keys.
+  // Most comparisons are decided by keys, side by side in one array; reaching into the lines
+  // themselves, spread over the whole text, is what makes a large sort slow. A key holds six
+  // characters from a depth on; lines whose keys tie are ordered by their next six characters, and
+  // so on, so lines that begin alike (indentation, the same statement) cost a few more rounds of
+  // keys rather than comparisons of whole lines. Small groups are finished by comparing the rest
+  // of their lines. Equal lines keep their text order, the order of a stable sort.
   struct Keyed {
     uint64_t first, second;
     uint32_t index;
   };
-  const size_t from = CommonStart(lines);
+  struct Range {
+    size_t begin, end, depth;
+  };
+  constexpr size_t kCompareBelow = 16;
   std::vector<Keyed> keyed(lines.size());
-  for (uint32_t i = 0; i < keyed.size(); ++i) keyed[i] = {RankKey(lines[i], from), RankKey(lines[i], from + 3), i};
-  std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
-    if (a.first != b.first) return a.first < b.first;
-    if (a.second != b.second) return a.second < b.second;
-    // Equal keys, then equal lines keep their text order: the order of a stable sort.
-    if (Utf16Less(lines[a.index], lines[b.index])) return true;
-    if (Utf16Less(lines[b.index], lines[a.index])) return false;
-    return a.index < b.index;
-  });
+  for (uint32_t i = 0; i < keyed.size(); ++i) keyed[i].index = i;
+  std::vector<Range> pending{{0, keyed.size(), CommonStart(lines)}};
+  while (!pending.empty()) {
+    const Range range = pending.back();
+    pending.pop_back();
+    const auto first = keyed.begin() + static_cast<std::ptrdiff_t>(range.begin);
+    const auto last = keyed.begin() + static_cast<std::ptrdiff_t>(range.end);
+    if (range.end - range.begin < kCompareBelow) {
+      std::sort(first, last, [&](const Keyed& a, const Keyed& b) {
+        const int order = Utf16Compare(lines[a.index].substr(range.depth), lines[b.index].substr(range.depth));
+        return order != 0 ? order < 0 : a.index < b.index;
+      });
+      continue;
+    }
+    for (auto it = first; it != last; ++it) {
+      it->first = RankKey(lines[it->index], range.depth);
+      it->second = RankKey(lines[it->index], range.depth + 3);
+    }
+    std::sort(first, last, [](const Keyed& a, const Keyed& b) {
+      if (a.first != b.first) return a.first < b.first;
+      return a.second != b.second ? a.second < b.second : a.index < b.index;
+    });
+    // Groups whose keys tie and whose lines go on past them are ordered by what follows.
+    for (auto group = first; group != last;) {
+      auto next = group + 1;
+      while (next != last && next->first == group->first && next->second == group->second) ++next;
+      if (next - group > 1 && (group->second & ((uint64_t{1} << 21) - 1)) != 0) {
+        pending.push_back({static_cast<size_t>(group - keyed.begin()), static_cast<size_t>(next - keyed.begin()),
+                           range.depth + 6});
+      }
+      group = next;
+    }
+  }
   // Lines move to their places along the cycles of the order, so no second list of lines is made.
   constexpr uint32_t kPlaced = UINT32_MAX;
   for (uint32_t start = 0; start < keyed.size(); ++start) {

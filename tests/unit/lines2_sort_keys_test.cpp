@@ -97,4 +97,27 @@ TEST(Lines2SortKeys, TextSortIsTheStableSortByUtf16Units) {
   }
 }
 
+// Many lines that begin alike for dozens of characters (indentation, the same words), in groups
+// large enough to be ordered by keys round after round, with the same awkward characters.
+TEST(Lines2SortKeys, LinesThatBeginAlikeSortAsTheStableSort) {
+  const wchar_t alphabet[] = {L'\0', L' ', L'\t', L'a', L'b', static_cast<wchar_t>(0xD800), L'\uE000',
+                              L'\U00010000', static_cast<wchar_t>(0x110000)};
+  const std::wstring starts[] = {L"", L"        ", L"\t\t", L"        if (a", L"        if (a.b == ", std::wstring(40, L' ')};
+  std::mt19937 random(23);
+  std::uniform_int_distribution<size_t> length(0, 14), pick(0, std::size(alphabet) - 1), start(0, std::size(starts) - 1);
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::wstring> texts(2000);
+    for (std::wstring& line : texts) {
+      line = starts[start(random)];
+      for (size_t k = length(random); k > 0; --k) line += alphabet[pick(random) % (round % 2 ? 3 : std::size(alphabet))];
+    }
+    std::vector<std::wstring_view> sorted(texts.begin(), texts.end()), expected = sorted;
+    std::stable_sort(expected.begin(), expected.end(), vx::Utf16Less);
+    vx::SortByUtf16(sorted);
+    for (size_t i = 0; i < sorted.size(); ++i) {
+      ASSERT_EQ(sorted[i].data(), expected[i].data()) << "round " << round << " line " << i;
+    }
+  }
+}
+
 }  // namespace
