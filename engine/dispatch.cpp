@@ -12,7 +12,6 @@
 namespace {
 
 const std::wstring kPrefix = L"vx.";
-bool IsBlank(wchar_t c) { return c == L'\r' || c == L'\n' || c == L'\t' || c == L' '; }
 constexpr const wchar_t* kUnclosedQuote = L"quote is not closed in argument.";
 
 // A fresh string, so that the memory of a large result goes with it.
@@ -23,7 +22,7 @@ void SayResultTooLarge(std::wstring& result) { result = std::wstring(vx::kResult
 bool IsCommandLine(std::wstring& text) {
   // Only the tail of the text is looked at, so a huge copy costs no more than a small one.
   size_t end = text.size();
-  while (end > 0 && IsBlank(text[end - 1])) --end;
+  while (end > 0 && vx::IsBlank(text[end - 1])) --end;
   std::wstring_view head(text.data(), end);
   size_t lastBreak = head.find_last_of(L"\r\n");
   size_t lineStart = lastBreak == std::wstring_view::npos ? 0 : lastBreak + 1;

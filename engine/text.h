@@ -11,6 +11,8 @@ namespace vx {
 
 // White space of the classic locale: space, tab, line feed, vertical tab, form feed, carriage return.
 constexpr bool IsSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+// What a command line may be followed by at the end of a copy: carriage return, line feed, tab, space.
+constexpr bool IsBlank(wchar_t c) { return c == L'\r' || c == L'\n' || c == L'\t' || c == L' '; }
 constexpr wchar_t ToUpper(wchar_t c) { return (c >= L'a' && c <= L'z') ? wchar_t(c - 32) : c; }
 constexpr wchar_t ToLower(wchar_t c) { return (c >= L'A' && c <= L'Z') ? wchar_t(c + 32) : c; }
 

@@ -15,6 +15,7 @@
 #include "engine/constants.h"
 #include "platform/desktop.h"
 #include "platform/qt/desktop_qt.h"
+#include "platform/qt/system_clipboard.h"
 #include "ui/custom_controls.h"
 #include "ui/desktop_notice.h"
 #include "ui/popups.h"
@@ -44,8 +45,9 @@ CVastrodeDlg::CVastrodeDlg(bool background, const std::filesystem::path& dataHom
   captionHeight = DialogUnitsToPixelsY(kTabTopUnits);
   caption = vx::CaptionLayout::For(DialogUnitsToPixelsX(kWindowWidthUnits), captionHeight);
 
-  host = std::make_unique<vx::CClipboardHost>(commandProcessor, clipboard, clock, loop);
-  clipboard.SetChangeHandler([this] { host->OnClipboardUpdate(); });
+  clipboard = vx::OpenSystemClipboard(loop);
+  host = std::make_unique<vx::CClipboardHost>(commandProcessor, *clipboard, clock, loop);
+  clipboard->SetChangeHandler([this] { host->OnClipboardUpdate(); });
   loop.SetTimerHandler([this](int id) {
     if (id == vx::ID_TIMER_REDRAW) {
       update();

@@ -13,7 +13,6 @@
 #include "arrays/command_processor.h"
 #include "host/core/clipboard_host.h"
 #include "host/core/window_layout.h"
-#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_event_loop.h"
 #include "ui/caption_drag.h"
 #include "ui/pages.h"
@@ -82,8 +81,9 @@ class CVastrodeDlg : public QWidget {
   CArrayStore store;
   CCommandProcessor commandProcessor{store};
   vx::SystemClock clock;
-  vx::QtClipboard clipboard;
+  // The loop outlives the clipboard, which hands it changes and readings until it is gone.
   vx::QtEventLoop loop;
+  std::unique_ptr<vx::IClipboard> clipboard;
   std::unique_ptr<vx::CClipboardHost> host;
 
   CSettingsDialog* settingsPage;

@@ -23,10 +23,27 @@ struct ClipboardContent {
   std::vector<std::wstring> files;
   // The text's print, when the reading made it on the way; otherwise it is made from the text.
   std::optional<TextPrint> print = std::nullopt;
-  // Set, with the print, when the clipboard holds the program's own last write: its text is then
-  // made only if it is used after all, which an echo of the program's own write never is.
-  std::function<std::wstring()> makeText = nullptr;
+  // Set, with the print, when the clipboard holds the program's own last write: gives the content
+  // with its text, made only if it is used after all, which an echo of the program's own write
+  // never is.
+  std::function<ClipboardContent()> makeText = nullptr;
+  // The line feeds in text, when the reading counted them on the way.
+  std::optional<size_t> lineFeeds = std::nullopt;
+  // The text was longer than any command may be, blanks at its end aside: text holds only enough
+  // of its last line to tell whether it is a command line.
+  bool tooLarge = false;
 };
+
+// The content of the text that the builder has been given.
+inline ClipboardContent TextContent(EngineTextBuilder& builder) {
+  ClipboardContent content;
+  content.kind = ClipboardContent::Kind::kText;
+  content.text = builder.Finish();
+  content.print = builder.Print();
+  content.lineFeeds = builder.LineFeeds();
+  content.tooLarge = builder.TooLarge();
+  return content;
+}
 
 class IClipboard {
  public:

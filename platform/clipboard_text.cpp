@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/limits.h"
+#include "engine/text.h"
+#include "platform/memory.h"
+
 namespace vx {
 
 namespace {
@@ -50,19 +54,72 @@ TextPrint TextPrint::Of(std::wstring_view text) {
   return hasher.Finish();
 }
 
+void LastLineHead::Add(wchar_t c) {
+  if (c == L'\r' || c == L'\n') {
+    if (nonBlank) lastHead = head;
+    head.clear();
+    leadingDone = nonBlank = false;
+    return;
+  }
+  if (!IsBlank(c)) nonBlank = true;
+  if (!leadingDone) {
+    if (IsSpace(c)) return;
+    leadingDone = true;
+  }
+  if (head.size() < 3) head.push_back(c);
+}
+
 EngineTextBuilder::EngineTextBuilder(size_t expectedLength, size_t room) {
-  text.reserve(std::max(expectedLength, room));
-  const size_t bytes = text.capacity() * sizeof(wchar_t);
-  if (bytes >= kLargeBlock) populator.Start(text.data(), bytes, expectedLength * sizeof(wchar_t));
+  text.reserve(std::min(std::max(expectedLength, room), kMaxCommandLength));
 }
 
 void EngineTextBuilder::Flush() {
-  // Past its room the text moves to a larger block, and the pages of the one it leaves must not be
-  // filled any more.
-  if (text.size() + used > text.capacity()) populator.Stop();
-  text.append(buffer, used);
+  if (mode == Mode::kKeeping && text.size() + used <= kMaxCommandLength && lineFeeds <= kMaxCommandLineFeeds) {
+    text.append(buffer, used);
+    keptLineFeeds = lineFeeds;
+  } else {
+    for (size_t i = 0; i < used; ++i) KeepOne(buffer[i]);
+  }
   used = 0;
-  populator.Written(text.size() * sizeof(wchar_t));
+}
+
+void EngineTextBuilder::KeepOne(wchar_t c) {
+  switch (mode) {
+    case Mode::kKeeping:
+      if (text.size() < kMaxCommandLength && (c != L'\n' || keptLineFeeds < kMaxCommandLineFeeds)) {
+        text.push_back(c);
+        if (c == L'\n') ++keptLineFeeds;
+        return;
+      }
+      mode = Mode::kHolding;
+      [[fallthrough]];
+    case Mode::kHolding:
+      if (IsBlank(c)) {
+        heldBreak = heldBreak || c == L'\r' || c == L'\n';
+        ++heldBlanks;
+        return;
+      }
+      Cut(c);
+      return;
+    case Mode::kCut:
+      tail.Add(c);
+      return;
+  }
+}
+
+void EngineTextBuilder::Cut(wchar_t c) {
+  // Only the line that c is on can still end the text; what is kept of it goes into the tail, and
+  // the text's memory back to the system.
+  if (!heldBreak) {
+    const size_t lineStart = text.find_last_of(L"\r\n");
+    for (size_t i = lineStart == std::wstring::npos ? 0 : lineStart + 1; i < text.size(); ++i) tail.Add(text[i]);
+    // Only three characters of a line count, and held blanks are all alike to a command line.
+    for (size_t i = 0; i < std::min<size_t>(heldBlanks, 3); ++i) tail.Add(L' ');
+  }
+  std::wstring().swap(text);
+  keptLineFeeds = 0;
+  mode = Mode::kCut;
+  tail.Add(c);
 }
 
 size_t EngineTextBuilder::DecodeUtf8(const unsigned char* bytes, size_t length, bool final) {
@@ -140,11 +197,15 @@ void EngineTextBuilder::AddUtf32(std::wstring_view piece) {
   for (wchar_t c : piece) Put(static_cast<char32_t>(c));
 }
 
+void EngineTextBuilder::AddLatin1(std::string_view bytes) {
+  for (char b : bytes) Put(static_cast<unsigned char>(b));
+}
+
 std::wstring EngineTextBuilder::Finish() {
   DecodeUtf8(carry, carryLength, true);
   carryLength = 0;
   Flush();
-  populator.Stop();
+  if (mode == Mode::kCut) return tail.Text();
   // Room set aside for far more than came is given back; past the terminating NUL its contents do
   // not matter, so its pages go without a copy of the text.
   if (text.capacity() * sizeof(wchar_t) >= kLargeBlock) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/memory.h"
 
 namespace vx {
 
@@ -40,28 +39,58 @@ class TextHasher {
   size_t count = 0;
 };
 
-// Builds the engine's text from clipboard data, which may arrive in pieces: line ends translated and
-// characters hashed while each character is written, once.
+// What is left of a text too large for any use: enough of its end to tell whether its last
+// non-blank line is a command line. Fed one character at a time.
+class LastLineHead {
+ public:
+  void Add(wchar_t c);
+  // A short text that ends in a command line exactly when the whole text does.
+  std::wstring Text() const { return nonBlank ? head : lastHead; }
+
+ private:
+  std::wstring head;      // up to three characters of the current line after its leading spaces
+  std::wstring lastHead;  // the same of the last line before it that held more than blanks
+  bool leadingDone = false;
+  bool nonBlank = false;
+};
+
+// Builds the engine's text from clipboard data, which may arrive in pieces: line ends translated,
+// characters hashed and line feeds counted while each character is written, once.
+// What it keeps is bounded by what can still be used: a command takes at most kMaxCommandLength
+// characters and kMaxCommandLineFeeds line feeds, a plain copy far fewer. Blanks beyond that are
+// counted but not kept (a command line ignores them); the first other character beyond it makes
+// the text too large for anything, and from then on only its print and its last line's start are
+// kept.
 class EngineTextBuilder {
  public:
   // expectedLength: about how many characters will come (0 when unknown); room is reserved for it,
-  // or for room characters when that is more.
+  // or for room characters when that is more, up to the most that is kept.
   explicit EngineTextBuilder(size_t expectedLength = 0, size_t room = 0);
   // UTF-8 in pieces: a sequence may be split between two calls. Bytes that are not UTF-8 become
   // U+FFFD: one for a stray byte, one for the start of a sequence that breaks off.
   void AddUtf8(std::string_view bytes);
+  // Latin-1, one character a byte.
+  void AddLatin1(std::string_view bytes);
   // A whole UTF-16 text: surrogate pairs become one character, a lone surrogate U+FFFD.
   void AddUtf16(std::u16string_view units);
   // Code points as they are.
   void AddUtf32(std::wstring_view text);
-  // Ends the text; an unfinished UTF-8 sequence at its end becomes U+FFFD.
+  // Ends the text; an unfinished UTF-8 sequence at its end becomes U+FFFD. A text too large for
+  // anything gives only its LastLineHead text.
   std::wstring Finish();
-  // The print of the finished text.
+  // The print of the whole text, everything that came counted.
   TextPrint Print() const { return hasher.Finish(); }
+  // The line feeds in the text that Finish gives.
+  size_t LineFeeds() const { return keptLineFeeds; }
+  // Longer than any command or plain copy may be, blanks at its end aside.
+  bool TooLarge() const { return mode == Mode::kCut; }
 
  private:
   void Put(char32_t c) {
-    if (c == U'\n' && previous != U'\r') Emit(U'\r');
+    if (c == U'\n') {
+      ++lineFeeds;
+      if (previous != U'\r') Emit(U'\r');
+    }
     Emit(c);
     previous = c;
   }
@@ -71,19 +100,27 @@ class EngineTextBuilder {
     if (used == kBufferLength) Flush();
   }
   void Flush();
+  // One character past the fast path: at the limits, held blanks, or a text already cut.
+  void KeepOne(wchar_t c);
+  void Cut(wchar_t c);
   // Decodes what it can; without final, stops before a sequence that the data ends inside.
   size_t DecodeUtf8(const unsigned char* bytes, size_t length, bool final);
 
+  enum class Mode { kKeeping, kHolding, kCut };
   static constexpr size_t kBufferLength = 4096;
   std::wstring text;
   TextHasher hasher;
   char32_t previous = 0;
   size_t used = 0;
+  size_t lineFeeds = 0;      // every line feed put so far
+  size_t keptLineFeeds = 0;  // those in text
+  Mode mode = Mode::kKeeping;
+  bool heldBreak = false;  // a line break among the blanks held past the limits
+  size_t heldBlanks = 0;
+  LastLineHead tail;
   wchar_t buffer[kBufferLength];
   unsigned char carry[4];  // the start of a sequence that the previous piece ended inside
   size_t carryLength = 0;
-  // Fills the pages of a large text's room while the pieces are still arriving.
-  PagePopulator populator;
 };
 
 // The clipboard's form of the engine's text: UTF-8 with every CR LF written as LF. A value that is

@@ -2,10 +2,10 @@
 # Installs the Debian 12 packages that are missing. Usage: install-deps.sh run|test
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libboost-dev libboost-regex-dev libsqlite3-dev
-          nlohmann-json3-dev qt6-base-dev libxcb1-dev fonts-liberation2 fonts-wqy-microhei)
+          nlohmann-json3-dev qt6-base-dev libxcb1-dev libxcb-xfixes0-dev libx11-dev fonts-liberation2 fonts-wqy-microhei)
 if [ "${1:-run}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip xsel trayer openbox wmctrl xdotool x11-apps dbus-daemon dbus-bin
-                sqlite3 x11-utils libxcb-xfixes0-dev desktop-file-utils)
+                sqlite3 x11-utils desktop-file-utils)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 
 #include "arrays/temp_arrays.h"
 #include "engine/dispatch.h"
+#include "engine/text.h"
 
 namespace vx {
 
@@ -104,22 +105,26 @@ void CClipboardHost::ReadText(ClipboardContent&& content, int32_t sinceWrite, in
   }
 
   // From here on the text is the copy that the work gets.
-  std::wstring copy = content.makeText ? content.makeText() : std::move(content.text);
+  if (content.makeText) content = content.makeText();
+  std::wstring copy = std::move(content.text);
+  const size_t lineFeeds =
+      content.lineFeeds ? *content.lineFeeds : size_t(std::count(copy.begin(), copy.end(), L'\n'));
+  // A command is measured without the blanks at its end, which IsCommandLine cuts off.
+  size_t trailingLineFeeds = 0;
+  for (size_t i = copy.size(); i > 0 && IsBlank(copy[i - 1]); --i) trailingLineFeeds += copy[i - 1] == L'\n';
   if (IsCommandLine(copy)) {
     if (commandThread) {
       PutNotice(kBusyNotice);
       return;
     }
-    if (copy.size() > kMaxCommandLength ||
-        size_t(std::count(copy.begin(), copy.end(), L'\n')) > kMaxCommandLineFeeds) {
+    if (content.tooLarge || copy.size() > kMaxCommandLength || lineFeeds - trailingLineFeeds > kMaxCommandLineFeeds) {
       PutNotice(kTooLargeNotice);
       return;
     }
     StartCommand(std::move(copy));
     return;
   }
-  if (copy.size() < kPlainCopyLengthBound &&
-      size_t(std::count(copy.begin(), copy.end(), L'\n')) <= kMaxPlainCopyLineFeeds) {
+  if (text.length < kPlainCopyLengthBound && lineFeeds <= kMaxPlainCopyLineFeeds) {
     StartCountedWorker(tempWorkerCount, kMaxTempWorkers, std::move(copy), TempArrayWorker);
   }
 }

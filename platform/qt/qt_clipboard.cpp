@@ -5,11 +5,7 @@
 #include <QMimeData>
 #include <new>
 
-#include <QtGui/qguiapplication_platform.h>
-
 #include "platform/memory.h"
-#include "platform/qt/x11_selection_reader.h"
-#include "platform/qt/x11_selection_server.h"
 #include "platform/uri_list.h"
 
 namespace vx {
@@ -22,24 +18,9 @@ const QString kTextFormat = QStringLiteral("text/plain");
 ClipboardContent TextFromQt(const QString& qtText) try {
   EngineTextBuilder builder(size_t(qtText.size()) + size_t(qtText.size()) / 8);
   builder.AddUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(qtText.utf16()), size_t(qtText.size())));
-  ClipboardContent content;
-  content.kind = ClipboardContent::Kind::kText;
-  content.text = builder.Finish();
-  content.print = builder.Print();
-  return content;
+  return TextContent(builder);
 } catch (const std::bad_alloc&) {
   return {};  // a text that cannot be taken in is lost, not the program
-}
-
-// Runs the work on the pool's thread and hands what it gives to then on the context's thread. The
-// result is shared between the two, so a text moves from thread to thread and is never copied.
-template <typename Result>
-void InBackground(QThreadPool& pool, QObject* context, std::function<Result()> work,
-                  std::function<void(Result&&)> then) {
-  pool.start([context, work = std::move(work), then = std::move(then)] {
-    auto result = std::make_shared<Result>(work());
-    QMetaObject::invokeMethod(context, [then, result] { then(std::move(*result)); }, Qt::QueuedConnection);
-  });
 }
 
 }  // namespace
@@ -48,28 +29,20 @@ QtClipboard::QtClipboard() : clipboard(QGuiApplication::clipboard()) {
   connect(clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
     if (mode != QClipboard::Clipboard) return;
     ++sequence;
-    // Another program took the clipboard: a reading that still waits for the previous owner (one
-    // that never answers, or died halfway through a large text) would only find an outdated text.
-    if (x11 && !writing) x11->GiveUp();
-    if (server && !writing) server->Offer(QByteArray());
     NotifyChanged();
   });
-  if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
-    x11 = std::make_unique<X11SelectionReader>();
-    if (auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-      server = std::make_unique<X11SelectionServer>(native->connection());
-      QCoreApplication::instance()->installNativeEventFilter(server.get());
-    }
-  }
-  // One thread, so that readings and conversions keep their order.
+  // One thread, so that conversions keep their order.
   background.setMaxThreadCount(1);
 }
 
 QtClipboard::~QtClipboard() {
-  if (server) QCoreApplication::instance()->removeNativeEventFilter(server.get());
-  if (x11) x11->Cancel();
   background.clear();
   background.waitForDone();
+}
+
+bool QtClipboard::HoldsOwnWrite() const {
+  return placedData != nullptr && clipboard->ownsClipboard() &&
+         clipboard->mimeData(QClipboard::Clipboard) == placedData;
 }
 
 ClipboardContent QtClipboard::OwnWrite() const {
@@ -77,12 +50,11 @@ ClipboardContent QtClipboard::OwnWrite() const {
   content.kind = ClipboardContent::Kind::kText;
   content.print = placed;
   // Qt keeps what we placed; it is converted only if the routing takes it for a copy after all.
-  const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
-  QByteArray bytes = data != nullptr ? data->data(kTextFormat) : QByteArray();
+  QByteArray bytes = placedData->data(kTextFormat);
   content.makeText = [bytes] {
     EngineTextBuilder builder(size_t(bytes.size()));
     builder.AddUtf8(std::string_view(bytes.constData(), size_t(bytes.size())));
-    return builder.Finish();
+    return TextContent(builder);
   };
   return content;
 }
@@ -112,44 +84,29 @@ ClipboardContent QtClipboard::ReadWithToolkit(QString& qtText) {
 }
 
 ClipboardContent QtClipboard::Read() {
-  if (clipboard->ownsClipboard()) return OwnWrite();
+  if (HoldsOwnWrite()) return OwnWrite();
   QString qtText;
   ClipboardContent content = ReadWithToolkit(qtText);
   return content.kind == ClipboardContent::Kind::kText ? TextFromQt(qtText) : content;
 }
 
-void QtClipboard::ReadWithToolkitAsync(std::function<void(ClipboardContent)> done) {
+void QtClipboard::ReadAsync(std::function<void(ClipboardContent)> done) {
+  if (HoldsOwnWrite()) {
+    done(OwnWrite());
+    return;
+  }
   QString qtText;
   ClipboardContent content = ReadWithToolkit(qtText);
   if (content.kind != ClipboardContent::Kind::kText) {
     done(std::move(content));
     return;
   }
-  InBackground<ClipboardContent>(
-      background, this, [qtText] { return TextFromQt(qtText); },
-      [done = std::move(done)](ClipboardContent&& text) { done(std::move(text)); });
-}
-
-void QtClipboard::ReadAsync(std::function<void(ClipboardContent)> done) {
-  if (clipboard->ownsClipboard()) {
-    done(OwnWrite());
-    return;
-  }
-  if (!x11) {
-    ReadWithToolkitAsync(std::move(done));
-    return;
-  }
-  // The X11 reading either gives the content or leaves the clipboard to the toolkit, whose reading
-  // must then run here, on the UI thread.
-  InBackground<std::optional<ClipboardContent>>(
-      background, this, [this] { return x11->Read(); },
-      [this, done = std::move(done)](std::optional<ClipboardContent>&& found) {
-        if (found) {
-          done(std::move(*found));
-        } else {
-          ReadWithToolkitAsync(done);
-        }
-      });
+  // Converted on the pool's thread and handed back on this one; the result is shared between the
+  // two, so a text moves from thread to thread and is never copied.
+  background.start([this, qtText, done = std::move(done)] {
+    auto converted = std::make_shared<ClipboardContent>(TextFromQt(qtText));
+    QMetaObject::invokeMethod(this, [done, converted] { done(std::move(*converted)); }, Qt::QueuedConnection);
+  });
 }
 
 std::optional<TextPrint> QtClipboard::WriteText(const std::wstring& text) {
@@ -161,15 +118,13 @@ std::optional<TextPrint> QtClipboard::WriteText(const std::wstring& text) {
   bytes.truncate(qsizetype(WriteClipboardUtf8(text, bytes.data(), print)));
   auto* data = new QMimeData;
   data->setData(kTextFormat, bytes);
-  writing = true;
+  placedData = data;
+  placed = print;
   clipboard->setMimeData(data, QClipboard::Clipboard);
-  writing = false;
-  if (!clipboard->ownsClipboard()) {
-    if (server) server->Offer(QByteArray());
+  if (!HoldsOwnWrite()) {
+    placedData = nullptr;
     return std::nullopt;
   }
-  if (server) server->Offer(bytes);
-  placed = print;
   return print;
 }
 

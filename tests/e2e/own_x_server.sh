@@ -5,7 +5,7 @@
 # screen size (default 1280x1024x24).
 set -uo pipefail
 number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${VX_E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${VX_E2E_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
 server=$!
 stop_server() {
   kill -TERM $server 2>/dev/null

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/dispatch.h"
 #include "engine/limits.h"
 #include "engine/text.h"
 #include "platform/clipboard_text.h"
@@ -113,18 +114,20 @@ TEST(HostClipboardText, PrintsFollowTheTextThatAReadingGives) {
   }
 }
 
-// An owner that sends a large text in pieces may announce no size: the room set aside for the
-// longest copy has its pages filled ahead of the arriving pieces, and what was filled past the text
-// is given back when it ends.
-TEST(HostClipboardText, TextInPiecesFillsItsRoomAheadAndGivesBackWhatItDidNotUse) {
+// An owner that sends a large text in pieces may announce no size: room is set aside for the
+// longest text kept, and what the text did not use of it is given back when it ends.
+TEST(HostClipboardText, TextInPiecesGivesBackTheRoomItDidNotUse) {
   std::string whole;
-  for (int i = 0; whole.size() < (size_t(3) << 20); ++i) whole += "line " + std::to_string(i) + " \u00e9\u4e2d\n";
+  for (int i = 0; whole.size() < (size_t(3) << 20); ++i) {
+    whole += "line " + std::to_string(i) + " \u00e9\u4e2d" + std::string(40, '-') + "\n";
+  }
   const std::wstring expected = ReadUtf8(whole);
   EngineTextBuilder builder(0, kMaxCommandLength + kMaxCommandLineFeeds);
   for (size_t at = 0; at < whole.size(); at += 65521) builder.AddUtf8(std::string_view(whole).substr(at, 65521));
   const std::wstring text = builder.Finish();
   ASSERT_EQ(text, expected);
   ASSERT_GT(text.capacity(), 4 * text.size());
+  ASSERT_LE(text.capacity(), kMaxCommandLength);
 
   const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
   const uintptr_t tail = (uintptr_t(text.data() + text.size() + 1) + page - 1) & ~(page - 1);
@@ -132,6 +135,70 @@ TEST(HostClipboardText, TextInPiecesFillsItsRoomAheadAndGivesBackWhatItDidNotUse
   std::vector<unsigned char> resident((end - tail) / page);
   ASSERT_EQ(mincore(reinterpret_cast<void*>(tail), end - tail, resident.data()), 0);
   EXPECT_EQ(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) != 0; }), 0);
+}
+
+// What is read of a copy is bounded by what can still be used of it: past the most a command takes,
+// only blanks are counted, and anything else leaves just the print and the start of the last line.
+// The reading translation without any bound.
+std::wstring Translated(std::wstring_view platform) {
+  std::wstring engine;
+  for (size_t i = 0; i < platform.size(); ++i) {
+    if (platform[i] == L'\n' && (i == 0 || platform[i - 1] != L'\r')) engine += L'\r';
+    engine += platform[i];
+  }
+  return engine;
+}
+
+TEST(HostClipboardText, TextPastTheCommandLimitsKeepsOnlyWhatTellsItsLastLine) {
+  const std::wstring body = std::wstring(kMaxCommandLineFeeds, L'\n');
+  struct Case {
+    std::wstring ending;
+    bool tooLarge;
+  };
+  // The body's line feeds are at the limit; each ending adds to them or not.
+  for (const Case& c : {Case{L"vx.h", false}, Case{L"vx.h\n\n \t\r\n", false}, Case{L"\nvx.h", true},
+                        Case{L"\n  vx.h  \n \n", true}, Case{L"\nvx", true}, Case{L"\nvx.h\n \v", true},
+                        Case{L"\n\f vx.p 2 \r\n", true}, Case{L"\nvx\t.h", true}, Case{L"\nabc\nvx.h\n\nq", true}}) {
+    const std::wstring whole = body + c.ending;
+    EngineTextBuilder builder;
+    builder.AddUtf32(whole);
+    std::wstring text = builder.Finish();
+    const std::string label = ToUtf8(c.ending);
+    EXPECT_EQ(builder.TooLarge(), c.tooLarge) << label;
+    std::wstring all = Translated(whole);
+    EXPECT_EQ(builder.Print(), TextPrint::Of(all)) << label;
+    // Whatever is kept ends in a command line exactly when the whole text does.
+    const bool command = IsCommandLine(all);
+    EXPECT_EQ(IsCommandLine(text), command) << label;
+    if (c.tooLarge) {
+      EXPECT_LE(text.size(), 3u) << label;
+    } else {
+      EXPECT_EQ(text, all) << label;
+      EXPECT_EQ(builder.LineFeeds(), size_t(std::count(text.begin(), text.end(), L'\n'))) << label;
+    }
+  }
+}
+
+TEST(HostClipboardText, TextOfTheLongestCommandIsKeptAndBlanksAfterItAreOnlyCounted) {
+  // A last line as long as the limit, then blanks: the command is kept whole; one more character
+  // that is not blank makes it too large.
+  std::string line = "vx.p " + std::string(kMaxCommandLength - 5, 'x');
+  for (const auto& [ending, tooLarge] : {std::pair<std::string, bool>{"", false}, {" \r\n\t\n", false}, {" \n y", true}}) {
+    EngineTextBuilder builder(0, kMaxCommandLength);
+    for (size_t at = 0; at < line.size(); at += 1 << 20) builder.AddUtf8(std::string_view(line).substr(at, 1 << 20));
+    builder.AddUtf8(ending);
+    std::wstring text = builder.Finish();
+    EXPECT_EQ(builder.TooLarge(), tooLarge) << ending;
+    EXPECT_EQ(builder.Print().length, line.size() + Translated(std::wstring(ending.begin(), ending.end())).size())
+        << ending;
+    if (tooLarge) {
+      EXPECT_EQ(text, L"y");
+    } else {
+      ASSERT_EQ(text.size(), kMaxCommandLength);
+      EXPECT_EQ(text.substr(0, 8), L"vx.p xxx");
+      EXPECT_TRUE(IsCommandLine(text));
+    }
+  }
 }
 
 TEST(HostUriList, LocalFileUrlsBecomeDecodedPaths) {

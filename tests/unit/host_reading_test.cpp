@@ -28,7 +28,7 @@ class DeferringClipboard : public FakeClipboard {
       content.print = TextPrint::Of(content.text);
       content.makeText = [this, text = content.text] {
         ++textsMade;
-        return text;
+        return ClipboardContent{ClipboardContent::Kind::kText, text, {}};
       };
       content.text.clear();
     }

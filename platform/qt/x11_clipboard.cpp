@@ -1,0 +1,292 @@
+#include "platform/qt/x11_clipboard.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <future>
+#include <new>
+
+#include "platform/qt/x11_clipboard_impl.h"
+
+namespace vx {
+
+using x11::Clock;
+using x11::Own;
+
+bool x11::Atoms::Intern(xcb_connection_t* x) {
+  const char* names[] = {"CLIPBOARD",  "TARGETS",       "TIMESTAMP",     "INCR",
+                         "UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "TEXT",
+                         "COMPOUND_TEXT", "text/uri-list", "VX_SELECTION"};
+  xcb_atom_t* slots[] = {&clipboard, &targets,  &timestamp,    &incr,    &utf8String, &textPlainUtf8,
+                         &textPlain, &text,     &compoundText, &uriList, &property};
+  xcb_intern_atom_cookie_t cookies[std::size(names)];
+  for (size_t i = 0; i < std::size(names); ++i) {
+    cookies[i] = xcb_intern_atom(x, 0, uint16_t(std::strlen(names[i])), names[i]);
+  }
+  bool all = true;
+  for (size_t i = 0; i < std::size(names); ++i) {
+    auto reply = Own(xcb_intern_atom_reply(x, cookies[i], nullptr));
+    if (reply) *slots[i] = reply->atom;
+    all = all && reply;
+  }
+  return all;
+}
+
+X11Clipboard::Impl::~Impl() {
+  Stop();
+  if (x != nullptr) xcb_disconnect(x);
+  if (wake >= 0) close(wake);
+}
+
+bool X11Clipboard::Impl::Open(const char* displayName) {
+  int screenNumber = 0;
+  x = xcb_connect(displayName, &screenNumber);
+  if (xcb_connection_has_error(x)) return false;
+  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x));
+  for (int i = 0; i < screenNumber && screens.rem > 0; ++i) xcb_screen_next(&screens);
+  if (screens.rem == 0) return false;
+  root = screens.data->root;
+  const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(x, &xcb_xfixes_id);
+  if (fixes == nullptr || !fixes->present) return false;
+  fixesEvent = fixes->first_event;
+  if (!Own(xcb_xfixes_query_version_reply(x, xcb_xfixes_query_version(x, 5, 0), nullptr))) return false;
+  if (!atoms.Intern(x)) return false;
+  window = xcb_generate_id(x);
+  xcb_create_window(x, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                    XCB_COPY_FROM_PARENT, 0, nullptr);
+  xcb_xfixes_select_selection_input(x, window, atoms.clipboard,
+                                    XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                        XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                        XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+  xcb_flush(x);
+  wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  return wake >= 0 && !xcb_connection_has_error(x);
+}
+
+void X11Clipboard::Impl::Start(std::function<void()> change) {
+  foreignChange = std::move(change);
+  thread = std::thread([this] { Run(); });
+}
+
+void X11Clipboard::Impl::Stop() {
+  if (!thread.joinable()) return;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    stopping = true;
+  }
+  Wake();
+  thread.join();
+}
+
+void X11Clipboard::Impl::Wake() {
+  uint64_t one = 1;
+  [[maybe_unused]] ssize_t written = write(wake, &one, sizeof one);
+}
+
+void X11Clipboard::Impl::AskToRead(std::function<void(ClipboardContent)> deliver) {
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    asked.push_back(std::move(deliver));
+  }
+  Wake();
+}
+
+std::shared_ptr<const x11::Offer> X11Clipboard::Impl::CurrentOffer() {
+  std::lock_guard<std::mutex> guard(lock);
+  return offer;
+}
+
+bool X11Clipboard::Impl::TakeOwnership(std::shared_ptr<const x11::Offer> placed) {
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    offer = placed;
+  }
+  // The offer is in place before the clipboard is ours, so that the first request finds it.
+  xcb_set_selection_owner(x, window, atoms.clipboard, XCB_CURRENT_TIME);
+  auto owner = x11::Own(xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, atoms.clipboard), nullptr));
+  // The reply may have brought events along, which the thread must not sleep on.
+  Wake();
+  if (owner && owner->owner == window) return true;
+  std::lock_guard<std::mutex> guard(lock);
+  if (offer == placed) offer.reset();
+  return false;
+}
+
+void X11Clipboard::Impl::Run() {
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      if (stopping) break;
+      for (auto& deliver : asked) waitingReads.push_back(std::move(deliver));
+      asked.clear();
+    }
+    if (!reading && !waitingReads.empty()) {
+      auto deliver = std::move(waitingReads.front());
+      waitingReads.pop_front();
+      StartReading(std::move(deliver));
+      continue;
+    }
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
+      // An answer too large to take in loses the reading, not the program.
+      try {
+        Handle(*event);
+      } catch (const std::bad_alloc&) {
+        if (reading) FailReading();
+      }
+      std::free(event);
+    }
+    if (!broken && xcb_connection_has_error(x)) {
+      // The display is gone; the program's windows go with it. Readings end empty from now on.
+      broken = true;
+      transfers.clear();
+      if (reading) FailReading();
+    }
+    const Clock::time_point now = Clock::now();
+    Expire(now);
+    const Clock::time_point next = NextDeadline();
+    int timeout = -1;
+    if (next != Clock::time_point::max()) {
+      timeout = int(std::chrono::ceil<std::chrono::milliseconds>(std::max(next - now, Clock::duration(0))).count());
+    }
+    pollfd waits[2] = {{broken ? -1 : xcb_get_file_descriptor(x), POLLIN, 0}, {wake, POLLIN, 0}};
+    poll(waits, 2, timeout);
+    uint64_t told;
+    [[maybe_unused]] ssize_t drained = read(wake, &told, sizeof told);
+  }
+  if (reading) FailReading();
+}
+
+void X11Clipboard::Impl::Handle(const xcb_generic_event_t& event) {
+  const uint8_t type = event.response_type & 0x7F;
+  if (type == fixesEvent + XCB_XFIXES_SELECTION_NOTIFY) {
+    OnOwnerChange(reinterpret_cast<const xcb_xfixes_selection_notify_event_t&>(event));
+    return;
+  }
+  switch (type) {
+    case XCB_SELECTION_REQUEST:
+      Serve(reinterpret_cast<const xcb_selection_request_event_t&>(event));
+      return;
+    case XCB_SELECTION_CLEAR:
+      OnSelectionClear();
+      return;
+    case XCB_SELECTION_NOTIFY:
+      OnSelectionNotify(reinterpret_cast<const xcb_selection_notify_event_t&>(event));
+      return;
+    case XCB_PROPERTY_NOTIFY: {
+      auto& notify = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+      if (notify.state == XCB_PROPERTY_DELETE) {
+        OnPropertyDeleted(notify);
+      } else if (reading && reading->inPieces && notify.window == reading->requestor && notify.atom == atoms.property) {
+        OnNextPiece();
+      }
+      return;
+    }
+    default:
+      // Errors (a reader's window that went away meanwhile) and everything else: nothing to do.
+      return;
+  }
+}
+
+void X11Clipboard::Impl::OnOwnerChange(const xcb_xfixes_selection_notify_event_t& change) {
+  if (change.selection != atoms.clipboard) return;
+  if (change.subtype != XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER) {
+    // The owner went away (it ended, or closed its window); the display names no owner by then.
+    // That is no new copy: what it handed over stands. A reading still waiting for it would wait
+    // for nothing.
+    if (reading) FailReading();
+    return;
+  }
+  if (change.owner == window) {
+    // The program's own write, which it has told of already.
+    ownedSince = change.selection_timestamp;
+    return;
+  }
+  // Another program's copy (or the clipboard emptied): told first, so that a reading it outdates
+  // ends after the change is known.
+  foreignChange();
+  if (reading && reading->owner != change.owner) FailReading();
+}
+
+void X11Clipboard::Impl::OnSelectionClear() {
+  // Another program has taken the clipboard. Transfers under way keep their own share of the text;
+  // unless the program has taken it back meanwhile, nothing more is offered.
+  auto owner = x11::Own(xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, atoms.clipboard), nullptr));
+  if (owner && owner->owner == window) return;
+  std::lock_guard<std::mutex> guard(lock);
+  offer.reset();
+}
+
+Clock::time_point X11Clipboard::Impl::NextDeadline() const {
+  Clock::time_point next = reading ? reading->deadline : Clock::time_point::max();
+  for (const x11::Transfer& t : transfers) next = std::min(next, t.deadline);
+  return next;
+}
+
+void X11Clipboard::Impl::Expire(Clock::time_point now) {
+  if (reading && reading->deadline <= now) FailReading();
+  for (auto t = transfers.begin(); t != transfers.end();) {
+    if (t->deadline <= now) {
+      EndTransfer(t);
+      t = transfers.begin();
+    } else {
+      ++t;
+    }
+  }
+}
+
+std::unique_ptr<X11Clipboard> X11Clipboard::Open(const char* displayName, IEventLoop& ui) {
+  auto impl = std::make_shared<Impl>(ui);
+  if (!impl->Open(displayName)) return nullptr;
+  std::unique_ptr<X11Clipboard> clipboard(new X11Clipboard(impl));
+  impl->Start([&ui, alive = std::weak_ptr<Impl>(impl), owner = clipboard.get()] {
+    ui.RunOnUiThread([alive, owner] {
+      if (!alive.expired()) owner->OnForeignChange();
+    });
+  });
+  return clipboard;
+}
+
+X11Clipboard::X11Clipboard(std::shared_ptr<Impl> impl) : impl(std::move(impl)) {}
+
+X11Clipboard::~X11Clipboard() { impl->Stop(); }
+
+void X11Clipboard::OnForeignChange() {
+  ++sequence;
+  NotifyChanged();
+}
+
+void X11Clipboard::ReadAsync(std::function<void(ClipboardContent)> done) {
+  impl->AskToRead([&ui = impl->ui, alive = std::weak_ptr<Impl>(impl), done = std::move(done)](ClipboardContent content) {
+    // Shared on its way, so that a large text moves from thread to thread and is never copied.
+    auto found = std::make_shared<ClipboardContent>(std::move(content));
+    ui.RunOnUiThread([alive, done, found] {
+      if (!alive.expired()) done(std::move(*found));
+    });
+  });
+}
+
+ClipboardContent X11Clipboard::Read() {
+  std::promise<ClipboardContent> found;
+  std::future<ClipboardContent> content = found.get_future();
+  impl->AskToRead([&found](ClipboardContent read) { found.set_value(std::move(read)); });
+  return content.get();
+}
+
+std::optional<TextPrint> X11Clipboard::WriteText(const std::wstring& text) try {
+  auto bytes = std::make_shared<x11::Bytes>();
+  bytes->data = std::make_unique_for_overwrite<char[]>(ClipboardUtf8Room(text.size()));
+  TextPrint print;
+  bytes->size = WriteClipboardUtf8(text, bytes->data.get(), print);
+  if (!impl->TakeOwnership(std::make_shared<const x11::Offer>(x11::Offer{std::move(bytes), print}))) return std::nullopt;
+  // Told here, inside the write, as the program's own; the thread passes over it when the display
+  // tells of it.
+  ++sequence;
+  NotifyChanged();
+  return print;
+} catch (const std::bad_alloc&) {
+  return std::nullopt;  // a result that cannot be placed is lost, not the program
+}
+
+}  // namespace vx

@@ -1,0 +1,40 @@
+#pragma once
+// The CLIPBOARD selection of one X display as one component: a connection of its own and a thread
+// of its own, on which it hears of every change of owner, reads what another program offers, owns
+// the clipboard for the program's writes and hands them to every reader, and tells the changes it
+// caused itself from all others. PRIMARY is ignored. No toolkit here: the program's windows may be
+// drawn by any, and their own copies are read like any other program's.
+#include <memory>
+
+#include "platform/clipboard.h"
+#include "platform/event_loop.h"
+
+namespace vx {
+
+class X11Clipboard : public IClipboard {
+ public:
+  // Connects to the display of that name (null: $DISPLAY). Null when there is no such display, or
+  // it cannot tell changes of owner (no XFixes). Changes and readings are handed to ui's thread.
+  static std::unique_ptr<X11Clipboard> Open(const char* displayName, IEventLoop& ui);
+  ~X11Clipboard() override;
+  X11Clipboard(const X11Clipboard&) = delete;
+  X11Clipboard& operator=(const X11Clipboard&) = delete;
+
+  uint32_t SequenceNumber() const override { return sequence; }
+  // Waits for the reading: never on the UI thread, whose own windows may be the owner to ask.
+  ClipboardContent Read() override;
+  void ReadAsync(std::function<void(ClipboardContent)> done) override;
+  std::optional<TextPrint> WriteText(const std::wstring& text) override;
+
+  class Impl;
+
+ private:
+  explicit X11Clipboard(std::shared_ptr<Impl> impl);
+  // UI thread: another program took the clipboard, or emptied it.
+  void OnForeignChange();
+
+  std::shared_ptr<Impl> impl;
+  uint32_t sequence = 0;
+};
+
+}  // namespace vx

@@ -1,0 +1,152 @@
+#pragma once
+// The inside of X11Clipboard, shared by its three files: the connection and its thread
+// (x11_clipboard.cpp), the reading of another owner's text (x11_clipboard_reading.cpp) and the
+// serving of the program's own (x11_clipboard_serving.cpp). Everything below the lock is the
+// thread's alone.
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/qt/x11_clipboard.h"
+
+namespace vx {
+
+namespace x11 {
+
+using Clock = std::chrono::steady_clock;
+
+// How long another program may take to answer a request, or to ask for or hand over the next piece
+// of a text in pieces.
+inline constexpr std::chrono::milliseconds kPeerTimeout(5000);
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T>
+Reply<T> Own(T* reply) {
+  return Reply<T>(reply, &std::free);
+}
+
+struct Atoms {
+  xcb_atom_t clipboard = 0, targets = 0, timestamp = 0, incr = 0, utf8String = 0, textPlainUtf8 = 0,
+             textPlain = 0, text = 0, compoundText = 0, uriList = 0, property = 0;
+  bool Intern(xcb_connection_t* x);
+};
+
+// Bytes that several transfers may share while the clipboard moves on.
+struct Bytes {
+  std::unique_ptr<char[]> data;
+  size_t size = 0;
+};
+
+// What the program has placed on the clipboard: its text as UTF-8, and the print of what reading
+// it gives.
+struct Offer {
+  std::shared_ptr<const Bytes> utf8;
+  TextPrint print;
+};
+
+// A reading of another program's clipboard, step by step as the owner's answers come.
+struct Reading {
+  std::function<void(ClipboardContent)> deliver;
+  xcb_window_t owner = XCB_NONE;
+  // A window of the reading's own, so that a late answer meant for it never meets another reading.
+  xcb_window_t requestor = XCB_NONE;
+  std::vector<xcb_atom_t> wanted;  // targets still to ask for, best first
+  xcb_atom_t asked = XCB_NONE;
+  bool inPieces = false;
+  Clock::time_point deadline;
+  std::string fileList;
+  std::unique_ptr<EngineTextBuilder> text;
+  bool typed = false;  // the first data of the target asked for has come
+  bool skipped = false;  // in an encoding this program does not read
+  bool latin1 = false;
+  bool heldNul = false;  // a NUL that ended the last piece: dropped if no piece follows
+};
+
+// A text handed to a reader in pieces.
+struct Transfer {
+  xcb_window_t requestor;
+  xcb_atom_t property, type;
+  std::shared_ptr<const Bytes> bytes;
+  size_t sent = 0;
+  Clock::time_point deadline;
+};
+
+}  // namespace x11
+
+class X11Clipboard::Impl {
+ public:
+  explicit Impl(IEventLoop& ui) : ui(ui) {}
+  ~Impl();
+  bool Open(const char* displayName);
+  void Start(std::function<void()> foreignChange);
+  void Stop();
+  // Any thread: a reading, whose content goes to deliver on the clipboard's thread.
+  void AskToRead(std::function<void(ClipboardContent)> deliver);
+  // UI thread: the clipboard becomes the program's, offering these bytes.
+  bool TakeOwnership(std::shared_ptr<const x11::Offer> offer);
+
+  IEventLoop& ui;
+
+ private:
+  void Run();
+  void Wake();
+  void Handle(const xcb_generic_event_t& event);
+  void OnOwnerChange(const xcb_xfixes_selection_notify_event_t& change);
+  void OnSelectionClear();
+  std::shared_ptr<const x11::Offer> CurrentOffer();
+  x11::Clock::time_point NextDeadline() const;
+  void Expire(x11::Clock::time_point now);
+
+  // Reading (x11_clipboard_reading.cpp).
+  void StartReading(std::function<void(ClipboardContent)> deliver);
+  void Ask(xcb_atom_t target);
+  void AskNext();
+  void OnSelectionNotify(const xcb_selection_notify_event_t& notify);
+  void OnNextPiece();
+  void Take(std::string_view bytes, xcb_atom_t type);
+  void EndStep();
+  void EndReading(ClipboardContent content);
+  void FailReading() { EndReading(ClipboardContent{}); }
+  void ChooseTargets(std::string_view atomList);
+  ClipboardContent OwnContent();
+
+  // Serving (x11_clipboard_serving.cpp).
+  void Serve(const xcb_selection_request_event_t& request);
+  void Send(const xcb_selection_request_event_t& request, xcb_atom_t property, xcb_atom_t type,
+            std::shared_ptr<const x11::Bytes> bytes);
+  void OnPropertyDeleted(const xcb_property_notify_event_t& notify);
+  void EndTransfer(std::vector<x11::Transfer>::iterator transfer);
+
+  xcb_connection_t* x = nullptr;
+  xcb_window_t root = XCB_NONE;
+  xcb_window_t window = XCB_NONE;  // owns the clipboard for the program's writes
+  uint8_t fixesEvent = 0;
+  x11::Atoms atoms;
+  int wake = -1;
+  std::thread thread;
+  std::function<void()> foreignChange;
+
+  std::mutex lock;
+  std::deque<std::function<void(ClipboardContent)>> asked;
+  std::shared_ptr<const x11::Offer> offer;
+  bool stopping = false;
+
+  // The thread's own.
+  std::deque<std::function<void(ClipboardContent)>> waitingReads;
+  std::unique_ptr<x11::Reading> reading;
+  std::vector<x11::Transfer> transfers;
+  xcb_timestamp_t ownedSince = XCB_CURRENT_TIME;
+  bool broken = false;
+};
+
+}  // namespace vx

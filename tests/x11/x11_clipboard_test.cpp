@@ -1,0 +1,243 @@
+// The X11 clipboard component against a real X server (run by own_x_server.sh), with other
+// programs played by connections of the test's own: transfers at once, owners that leave, the
+// changes the component tells and the ones it does not.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <map>
+#include <thread>
+
+#include "host_fakes.h"
+#include "platform/qt/x11_clipboard.h"
+#include "platform/qt/x11_selection_protocol.h"
+
+namespace vx::test {
+namespace {
+
+using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
+
+// Another program on the display.
+class Peer {
+ public:
+  Peer() : x(xcb_connect(nullptr, nullptr)) {
+    screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    window = xcb_generate_id(x);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(x, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    clipboard = InternAtom(x, "CLIPBOARD");
+    targets = InternAtom(x, "TARGETS");
+    utf8 = InternAtom(x, "UTF8_STRING");
+    incr = InternAtom(x, "INCR");
+  }
+  ~Peer() { Leave(); }
+  // As a program leaves through Xlib: once the server has done all it was asked.
+  void Leave() {
+    if (x == nullptr) return;
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    xcb_disconnect(x);
+    x = nullptr;
+  }
+  // The next event within the time-out, or none.
+  Event Next(int timeoutMs = 10000) {
+    for (;;) {
+      if (xcb_generic_event_t* e = xcb_poll_for_event(x)) return Event(e, &std::free);
+      pollfd wait{xcb_get_file_descriptor(x), POLLIN, 0};
+      if (poll(&wait, 1, timeoutMs) <= 0) return Event(nullptr, &std::free);
+    }
+  }
+  void TakeClipboard() {
+    xcb_set_selection_owner(x, window, clipboard, XCB_CURRENT_TIME);
+    xcb_flush(x);
+  }
+  // Offers UTF8_STRING; false when the request is not for the list of targets.
+  bool AnswerTargets(const xcb_selection_request_event_t& request) {
+    if (request.target != targets) return false;
+    xcb_atom_t offered[] = {targets, utf8};
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, request.requestor, request.property, XCB_ATOM_ATOM, 32, 2, offered);
+    NotifySelectionReader(x, request, request.property);
+    return true;
+  }
+  // Answers requests for TARGETS and UTF8_STRING with the text until the text has been sent once.
+  void ServeOnce(const std::string& text) {
+    for (Event e = Next(); e; e = Next()) {
+      if ((e->response_type & 0x7F) != XCB_SELECTION_REQUEST) continue;
+      auto& request = reinterpret_cast<xcb_selection_request_event_t&>(*e);
+      if (AnswerTargets(request)) continue;
+      xcb_change_property(x, XCB_PROP_MODE_REPLACE, request.requestor, request.property, utf8, 8,
+                          uint32_t(text.size()), text.data());
+      NotifySelectionReader(x, request, request.property);
+      return;
+    }
+  }
+
+  xcb_connection_t* x;
+  xcb_screen_t* screen;
+  xcb_window_t window;
+  xcb_atom_t clipboard, targets, utf8, incr;
+};
+
+class X11ClipboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X server";
+    clipboard = X11Clipboard::Open(nullptr, loop);
+    ASSERT_TRUE(clipboard);
+    clipboard->SetChangeHandler([this] { ++changes; });
+  }
+  void TearDown() override { clipboard.reset(); }
+  ClipboardContent ReadNow() {
+    std::optional<ClipboardContent> found;
+    clipboard->ReadAsync([&](ClipboardContent content) { found = std::move(content); });
+    EXPECT_TRUE(loop.PumpUntil([&] { return found.has_value(); }));
+    return found ? std::move(*found) : ClipboardContent{};
+  }
+  bool ChangesReach(int n) {
+    return loop.PumpUntil([&] { return changes >= n; });
+  }
+
+  FakeLoop loop;
+  std::unique_ptr<X11Clipboard> clipboard;
+  int changes = 0;
+};
+
+TEST_F(X11ClipboardTest, OwnWritesAreToldWithinTheWriteAndOthersCopiesWhenTheyCome) {
+  ASSERT_TRUE(clipboard->WriteText(L"own\r\nwrite"));
+  EXPECT_EQ(changes, 1) << "told inside the write";
+  ClipboardContent own = ReadNow();
+  EXPECT_EQ(own.print, TextPrint::Of(L"own\r\nwrite"));
+  ASSERT_TRUE(own.makeText);
+  EXPECT_EQ(own.makeText().text, L"own\r\nwrite");
+  Peer other;
+  other.TakeClipboard();
+  ASSERT_TRUE(ChangesReach(2));
+  std::thread owner([&] { other.ServeOnce("theirs\nnow"); });
+  ClipboardContent theirs = ReadNow();
+  owner.join();
+  EXPECT_EQ(theirs.text, L"theirs\r\nnow");
+  EXPECT_FALSE(theirs.makeText);
+  EXPECT_EQ(changes, 2) << "the display's word of the program's own write is not told again";
+  EXPECT_EQ(clipboard->SequenceNumber(), 2u);
+}
+
+// A script's owner, or a program closed right after copying: what it handed over is read, and its
+// going away is no new copy.
+TEST_F(X11ClipboardTest, OwnerThatLeavesRightAfterAnsweringIsReadAndItsLeavingIsNoChange) {
+  for (int round = 0; round < 5; ++round) {
+    Peer leaving;
+    leaving.TakeClipboard();
+    ASSERT_TRUE(ChangesReach(2 * round + 1));
+    const std::string text = "copy " + std::to_string(round) + "\nvx.p 2";
+    std::thread owner([&] {
+      leaving.ServeOnce(text);
+      leaving.Leave();
+    });
+    ClipboardContent content = ReadNow();
+    owner.join();
+    EXPECT_EQ(content.text, L"copy " + std::to_wstring(round) + L"\r\nvx.p 2") << int(content.kind);
+    // Told in order: a next owner's change comes after the word of the leaving, which is not told.
+    Peer next;
+    next.TakeClipboard();
+    ASSERT_TRUE(ChangesReach(2 * round + 2));
+    EXPECT_EQ(changes, 2 * round + 2);
+  }
+}
+
+// One reader window asking for two targets of one large text at once: each transfer goes on to its
+// end, whichever ends first.
+TEST_F(X11ClipboardTest, TwoTransfersOfOneLargeTextToOneWindowBothComplete) {
+  std::wstring text;
+  while (text.size() < 620'000) text += L"line " + std::to_wstring(text.size()) + L" \u00e9\u4e2d\r\n";
+  ASSERT_TRUE(clipboard->WriteText(text));
+  std::string expected(ClipboardUtf8Room(text.size()), '\0');
+  TextPrint ignored;
+  expected.resize(WriteClipboardUtf8(text, expected.data(), ignored));
+
+  Peer reader;
+  const xcb_atom_t plainUtf8 = InternAtom(reader.x, "text/plain;charset=utf-8");
+  const xcb_atom_t properties[2] = {InternAtom(reader.x, "VX_TEST_A"), InternAtom(reader.x, "VX_TEST_B")};
+  xcb_convert_selection(reader.x, reader.window, reader.clipboard, reader.utf8, properties[0], XCB_CURRENT_TIME);
+  xcb_convert_selection(reader.x, reader.window, reader.clipboard, plainUtf8, properties[1], XCB_CURRENT_TIME);
+  xcb_flush(reader.x);
+  struct Received {
+    std::string bytes;
+    bool inPieces = false, whole = false;
+  };
+  std::map<xcb_atom_t, Received> received;
+  auto take = [&](xcb_atom_t property) {
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(reader.x,
+                               xcb_get_property(reader.x, 1, reader.window, property, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                                                UINT32_MAX / 4),
+                               nullptr),
+        &std::free);
+    EXPECT_TRUE(reply);
+    Received& r = received[property];
+    if (reply->type == reader.incr) {
+      r.inPieces = true;
+      return;
+    }
+    const int length = xcb_get_property_value_length(reply.get());
+    if (length == 0) r.whole = true;
+    r.bytes.append(static_cast<const char*>(xcb_get_property_value(reply.get())), size_t(length));
+  };
+  while (!received[properties[0]].whole || !received[properties[1]].whole) {
+    Event e = reader.Next();
+    ASSERT_TRUE(e) << "a transfer stopped: " << received[properties[0]].bytes.size() << " and "
+                   << received[properties[1]].bytes.size() << " of " << expected.size() << " bytes";
+    const uint8_t type = e->response_type & 0x7F;
+    if (type == XCB_SELECTION_NOTIFY) {
+      auto& notify = reinterpret_cast<xcb_selection_notify_event_t&>(*e);
+      ASSERT_NE(notify.property, xcb_atom_t(XCB_NONE));
+      take(notify.property);
+    } else if (type == XCB_PROPERTY_NOTIFY) {
+      auto& notify = reinterpret_cast<xcb_property_notify_event_t&>(*e);
+      if (notify.state == XCB_PROPERTY_NEW_VALUE && received[notify.atom].inPieces) take(notify.atom);
+    }
+  }
+  EXPECT_TRUE(received[properties[0]].bytes == expected);
+  EXPECT_TRUE(received[properties[1]].bytes == expected);
+}
+
+TEST_F(X11ClipboardTest, OwnerThatLeavesHalfwayThroughATextEndsTheReadingAtOnce) {
+  Peer dying;
+  dying.TakeClipboard();
+  ASSERT_TRUE(ChangesReach(1));
+  std::thread owner([&] {
+    for (Event e = dying.Next(); e; e = dying.Next()) {
+      if ((e->response_type & 0x7F) != XCB_SELECTION_REQUEST) continue;
+      auto& request = reinterpret_cast<xcb_selection_request_event_t&>(*e);
+      if (dying.AnswerTargets(request)) continue;
+      // Announces a text in pieces, and is gone before the first.
+      const uint32_t size = 1 << 20;
+      xcb_change_property(dying.x, XCB_PROP_MODE_REPLACE, request.requestor, request.property, dying.incr, 32, 1,
+                          &size);
+      NotifySelectionReader(dying.x, request, request.property);
+      dying.Leave();
+      return;
+    }
+  });
+  const auto began = std::chrono::steady_clock::now();
+  ClipboardContent content = ReadNow();
+  owner.join();
+  EXPECT_EQ(content.kind, ClipboardContent::Kind::kEmpty);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4)) << "waited for the time-out";
+}
+
+TEST(X11ClipboardDisplay, OpensTheDisplayItIsNamedWhateverDisplaySays) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr) GTEST_SKIP() << "no X server";
+  const std::string name = display;
+  FakeLoop loop;
+  ::setenv("DISPLAY", ":4095", 1);
+  std::unique_ptr<X11Clipboard> named = X11Clipboard::Open(name.c_str(), loop);
+  std::unique_ptr<X11Clipboard> fromEnvironment = X11Clipboard::Open(nullptr, loop);
+  ::setenv("DISPLAY", name.c_str(), 1);
+  EXPECT_TRUE(named);
+  EXPECT_FALSE(fromEnvironment);
+}
+
+}  // namespace
+}  // namespace vx::test
