@@ -54,6 +54,9 @@ expect_clip() {
     sleep 0.05
   done
 }
+# The program holds the clipboard: its own offers a TIMESTAMP, xclip's does not. Asking for the
+# list of targets does not count as a reading for xclip -loops.
+program_holds_clipboard() { timeout 2 xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -q TIMESTAMP; }
 # Gives the program time to take a plain copy in before the next one.
 settle() { sleep 0.3; }
 
@@ -333,8 +336,7 @@ case $case_name in
     xclip -selection clipboard -i <"$work/copy"
     # Not read while xclip still holds the copy: it answers no one else while it sends a text in
     # pieces, and ends when it loses the clipboard, so a reader that asked it meanwhile waits for
-    # ever. The program's own clipboard offers a TIMESTAMP.
-    program_holds_clipboard() { timeout 2 xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -q TIMESTAMP; }
+    # ever.
     result_is_whole() {
       program_holds_clipboard && timeout 10 xclip -selection clipboard -o 2>/dev/null | cmp -s - "$work/expected"
     }
@@ -350,6 +352,81 @@ case $case_name in
     [ "$(timeout 20 xclip -selection clipboard -o -t STRING | head -c 14 | od -An -tx1 | tr -d ' \n')" = \
       30303030303020e93f203f3f2078 ] ||
       fail "the result read as STRING is not Latin-1"
+    ;;
+  quick_start_boxes_copied_in_the_window)
+    # Right after a fresh start, nothing copied yet, the Quick Start 2 boxes copied in the program's
+    # own window are copies like any other: step 1 fills tlquo, step 2 prints it.
+    start_program
+    wait_until 20 "a plain start shows no window" window_viewable
+    click_tab 2
+    copy_box() {
+      click_in_window 271 "$1"
+      xdotool key ctrl+a ctrl+c
+    }
+    copy_box 238
+    expect_clip $'SELECT e.emp_no, \n       e.emp_name, \n       e.gender, \n       e.birth_date, \n       e.job, \n       e.manager \nFROM   emp e \nWHERE  e.emp_name LIKE \'%jack%\' '
+    settle
+    copy_box 492
+    expect_clip 'sb.append("SELECT e.emp_no, ");
+sb.append("       e.emp_name, ");
+sb.append("       e.gender, ");
+sb.append("       e.birth_date, ");
+sb.append("       e.job, ");
+sb.append("       e.manager ");
+sb.append("FROM   emp e ");
+sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
+    ;;
+  owner_that_leaves_after_answering)
+    start_program /background
+    wait_until_ready
+    # A script's owner: it answers one reading of the text and ends. Only the program may read it;
+    # asking for the list of targets, which says whose the clipboard is, does not count.
+    for i in $(seq 20); do
+      printf 'copy %s\nvx.p 2' "$i" | xclip -selection clipboard -loops 1 -i
+      wait_until 10 "copy $i was not answered" program_holds_clipboard
+      expect_clip "copy $i"$'\n'"copy $i"
+    done
+    ;;
+  huge_copies_keep_memory_bounded)
+    start_program /background
+    wait_until_ready
+    peak_kib() { awk '/^VmHWM/ { print $2 }' "/proc/$program_pid/status"; }
+    before=$(peak_kib)
+    # 300 MB of plain text, then the same with a command as its last line: the first is dropped, the
+    # second gets the too-large notice, and neither is kept beyond what can still be used of it.
+    # Long lines, so that the most a command takes is reached by its length, not its line feeds.
+    yes "$(printf '%03000d' 7)" | head -c 300000000 >"$work/huge"
+    # -quiet keeps xclip in the foreground: it ends once the program has read the text.
+    timeout 60 xclip -quiet -selection clipboard -loops 1 -i <"$work/huge" >/dev/null || fail "the plain copy was not read"
+    printf '\nvx.p 2' >>"$work/huge"
+    # xclip answers no one else while it hands the text over, and ends once it loses the clipboard:
+    # the clipboard is asked only then.
+    xclip -quiet -selection clipboard -i <"$work/huge" >/dev/null &
+    wait_for_exit $! 60 || true
+    expect_clip "the text is too large for Vastrode to process(more than 100,000 lines or the total length is bigger than 20,000,000).." 60
+    rm -f "$work/huge"
+    grown=$(($(peak_kib) - before))
+    echo "peak memory grew by $((grown / 1024)) MiB"
+    # The sanitizer keeps freed memory aside for a while, so only the normal build is held to it.
+    if ! ldd "$program" | grep -q libasan; then
+      [ "$grown" -le $((200 * 1024)) ] || fail "the program's peak memory grew by $((grown / 1024)) MiB"
+    fi
+    ;;
+  clipboard_of_the_windows_display)
+    # The program's windows are on another display than $DISPLAY names: that display's clipboard is
+    # the one it watches.
+    number_file=$work/second-display
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
+    pids+=($!)
+    wait_until 30 "the second X server did not start" test -s "$number_file"
+    second=:$(head -1 "$number_file")
+    start_program -display "$second" /background
+    DISPLAY=$second wait_until_ready
+    DISPLAY=$second copy $'there\nvx.p 2'
+    DISPLAY=$second expect_clip $'there\nthere'
+    copy $'here\nvx.p 2'
+    sleep 0.5
+    expect_clip $'here\nvx.p 2' 0
     ;;
   background_and_second_start)
     start_program /background
