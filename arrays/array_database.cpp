@@ -5,13 +5,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cerrno>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "arrays/stored_form.h"
+#include "engine/text.h"
 
 namespace {
 
@@ -48,26 +52,30 @@ constexpr const wchar_t* kTouch =
 constexpr const wchar_t* kPutSetting = L"REPLACE INTO VORN_SETTING(NAME, VAL) VALUES (?, ?);";
 constexpr const wchar_t* kGetSetting = L"SELECT VAL FROM VORN_SETTING WHERE NAME=?;";
 
+constexpr const char* kUnknownSaveError = "unknown sqlite exception!";
 constexpr const char* kSerializationFailed = "serialization exception!";
 constexpr const char* kUnreadableArray =
     "Arrays under different architecture systems cannot be used interchangeably, or the array(s) may be "
     "broken!";
 
-// Rolls back unless committed, so that a failed step leaves the database as it was. A save takes
-// the write lock at once; the schema transaction must not, since the page size of a new file can
-// only be set before its first page is made.
+// Statements run through a prepared statement rather than ExecuteDML, so that a failure carries
+// SQLite's precise code (a damaged file is code 26 here as in a load, not the generic 1).
+void Execute(CppSQLite3DB& db, const std::wstring& sql) { db.CreateStatement(sql).ExecuteUpdate(); }
+
+// Rolls back unless committed, so that a failed step leaves the database as it was. It takes the
+// write lock at once: what it looked at cannot change before it writes.
 class Transaction {
  public:
-  explicit Transaction(CppSQLite3DB& db, const wchar_t* begin = L"BEGIN IMMEDIATE;") : db(db) { db.ExecuteDML(begin); }
+  explicit Transaction(CppSQLite3DB& db) : db(db) { Execute(db, L"BEGIN IMMEDIATE;"); }
   ~Transaction() {
     if (committed) return;
     try {
-      db.ExecuteDML(L"ROLLBACK;");
+      Execute(db, L"ROLLBACK;");
     } catch (...) {
     }
   }
   void Commit() {
-    db.ExecuteDML(L"COMMIT;");
+    Execute(db, L"COMMIT;");
     committed = true;
   }
 
@@ -141,13 +149,26 @@ void MakePrivateFile(const std::filesystem::path& file) {
   struct stat status {};
   if (::lstat(file.c_str(), &status) != 0) {
     if (errno != ENOENT) return;
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
     return;
   }
   if (S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
     ::chmod(file.c_str(), status.st_mode & S_IRWXU);
   }
+}
+
+// Why the path cannot be taken for the database, or empty when it can. A symbolic link is not
+// followed: SQLite would create or write the file it points to, wherever that is and open to
+// whoever may read it there.
+std::wstring RefusalOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::lstat(file.c_str(), &status) != 0) return {};
+  const std::wstring path = vx::FromUtf8(file.string());
+  if (S_ISLNK(status.st_mode)) return path + L" is a symbolic link, which is not followed";
+  if (S_ISDIR(status.st_mode)) return path + L" is a folder";
+  if (!S_ISREG(status.st_mode)) return path + L" is not a regular file";
+  return {};
 }
 
 void CloseQuietly(CppSQLite3DB& db) {
@@ -157,10 +178,8 @@ void CloseQuietly(CppSQLite3DB& db) {
   }
 }
 
-bool IsBusy(const CppSQLite3Exception& e) { return e.ErrorCode() == 5 || e.ErrorCode() == 6; }
-
-bool HasTable(CppSQLite3DB& db, const wchar_t* name) {
-  return db.QueryInteger(std::wstring(L"SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='") + name +
+bool HasTable(CppSQLite3DB& db, const std::wstring& name) {
+  return db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name='" + name +
                          L"' COLLATE NOCASE;") > 0;
 }
 
@@ -170,124 +189,123 @@ constexpr const wchar_t* kBoundedPageCache = L"PRAGMA cache_size=-4096;";
 
 }  // namespace
 
-// One operation's hold on the connection: the lock within the operation's wait (else SQLite's busy
-// error, as if the file were locked), and SQLite's own wait for other programs bounded the same way.
-class CArrayDatabase::Session {
- public:
-  Session(CArrayDatabase& database, DatabaseWait wait) : database(database), lock(database.dbLock, std::defer_lock) {
-    const auto start = std::chrono::steady_clock::now();
-    if (!lock.try_lock_for(wait.total)) throw CppSQLite3Exception::WithSqliteText(5);
-    const auto left = wait.total - std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    database.db.SetBusyTimeout(int32_t(std::max<int64_t>(left.count(), 1)));
-    // A file that was busy at start gets its tables now. Still busy, the operation would only wait
-    // again for the same lock; any other failure is left for its own statements to report.
-    try {
-      database.EnsureSchema();
-    } catch (const CppSQLite3Exception& e) {
-      if (IsBusy(e)) throw;
-    } catch (...) {
-    }
-  }
-
- private:
-  CArrayDatabase& database;
-  std::unique_lock<CTimedLock> lock;
-};
-
-CArrayDatabase::~CArrayDatabase() {
-  try {
-    Close();
-  } catch (...) {
-  }
-}
+CArrayDatabase::~CArrayDatabase() { CloseQuietly(db); }
 
 bool CArrayDatabase::Open(const std::filesystem::path& dataHome) {
-  std::lock_guard<CTimedLock> lock(dbLock);
   CloseQuietly(db);
-  schemaChecked = false;
-  const std::filesystem::path folder = GetDataFolder(dataHome);
-  if (folder.empty()) return false;
-  OpenFile(folder / "Vastrode.db");
+  home = dataHome;
+  try {
+    Ready();
+  } catch (...) {
+    // A file that another program holds, or a full disk, gets its tables when next used. A file
+    // that cannot be read as a database stays open, unexamined: each operation then reports what
+    // SQLite finds wrong with it.
+  }
   return db.IsOpen();
 }
 
-void CArrayDatabase::OpenFile(const std::filesystem::path& file) {
-  MakePrivateFile(file);
-  db.SetBusyTimeout(int32_t(kStartWait.total.count()));
-  try {
-    db.Open(file.string());
-    db.ExecuteDML(kBoundedPageCache);
-  } catch (...) {
-    return;  // Open leaves the connection closed when it fails
+void CArrayDatabase::Close() {
+  home.reset();
+  db.Close();
+}
+
+void CArrayDatabase::SetWait(std::chrono::milliseconds milliseconds) {
+  wait = milliseconds;
+  db.SetBusyTimeout(int32_t(wait.count()));
+}
+
+void CArrayDatabase::Ready() {
+  if (!home) throw CppSQLite3Exception::NotOpen();
+  if (!db.IsOpen()) OpenFile();
+  if (!db.IsOpen()) throw CppSQLite3Exception::NotOpen();
+  if (access == Access::kReadWrite) EnsureSchema();
+}
+
+void CArrayDatabase::OpenFile() {
+  schemaChecked = false;
+  const std::filesystem::path folder = access == Access::kReadOnly ? *home / "Vastrode" : GetDataFolder(*home);
+  if (folder.empty()) {
+    openFailure = L"the folder " + vx::FromUtf8((*home / "Vastrode").string()) + L" cannot be made";
+    return;
   }
+  file = folder / "Vastrode.db";
+  openFailure = RefusalOf(file);
+  if (!openFailure.empty()) return;
+  if (access == Access::kReadWrite) MakePrivateFile(file);
+  db.SetBusyTimeout(int32_t(wait.count()));
   try {
-    db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;");
-  } catch (const CppSQLite3Exception&) {
-    // A file that cannot be read as a database stays open, unexamined: each load then reports what
-    // SQLite finds wrong with it, rather than a missing database. A file that another program holds
-    // locked gets its tables on first use.
+    db.Open(file.string(), access == Access::kReadOnly);
+  } catch (const CppSQLite3Exception& e) {
+    openFailure = vx::FromUtf8(file.string()) + L": " + e.ErrorMessage();
     return;
   }
   try {
-    EnsureSchema();
-  } catch (const CppSQLite3Exception& e) {
-    if (IsBusy(e)) return;
-    CloseQuietly(db);
+    Execute(db, kBoundedPageCache);
+    if (setup) setup(db);
   } catch (...) {
-    CloseQuietly(db);  // tables that cannot be made: the program runs without a database
   }
 }
 
 void CArrayDatabase::EnsureSchema() {
-  if (schemaChecked || !db.IsOpen()) return;
-  if (db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;") == 0) {
-    // A file without any table is new, or was left empty by a first start that did not finish: it
-    // gets the whole schema in one transaction, so no later start can find only part of it. The
-    // transaction must not take the write lock at once: the page size of a new file can only be
-    // set before its first page is made.
-    Transaction transaction(db, L"BEGIN;");
-    for (const wchar_t* statement : kSchema) db.ExecuteDML(statement);
-    transaction.Commit();
-  } else {
-    // A file that already holds tables of its own (made by another program, or by hand) gets the
-    // tables it lacks; a table it has is left as it is.
-    const bool arrays = HasTable(db, L"VORN_ARRAY"), settings = HasTable(db, L"VORN_SETTING");
-    if (!arrays || !settings) {
-      Transaction transaction(db);
-      if (!arrays) {
-        for (size_t i : {3, 5, 6, 7}) db.ExecuteDML(kSchema[i]);
+  if (schemaChecked) return;
+  const auto complete = [this] { return HasTable(db, L"VORN_ARRAY") && HasTable(db, L"VORN_SETTING"); };
+  // Looked at first without writing, so that a file the user may not write still gives its arrays.
+  if (!complete()) {
+    // A file without any table is new, or was left empty by a first start that did not finish. Its
+    // page size can only be set before its first page is made, which taking the write lock does.
+    if (db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;") == 0) Execute(db, kSchema[0]);
+    // Looked at again under the write lock: the other connection may have made the tables since.
+    Transaction transaction(db);
+    if (db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;") == 0) {
+      for (size_t i = 1; i < std::size(kSchema); ++i) Execute(db, kSchema[i]);
+    } else {
+      // A file that already holds tables of its own (made by another program, or by hand) gets the
+      // tables it lacks; a table it has is left as it is.
+      if (!HasTable(db, L"VORN_ARRAY")) {
+        for (size_t i : {3, 5, 6, 7}) Execute(db, kSchema[i]);
       }
-      if (!settings) db.ExecuteDML(kSchema[4]);
-      transaction.Commit();
+      if (!HasTable(db, L"VORN_SETTING")) Execute(db, kSchema[4]);
     }
+    transaction.Commit();
   }
-  db.ExecuteDML(kBoundedPageCache);
+  Execute(db, kBoundedPageCache);
   schemaChecked = true;
 }
 
-void CArrayDatabase::Close() {
-  std::lock_guard<CTimedLock> lock(dbLock);
-  db.Close();
+std::wstring CArrayDatabase::Describe(const CppSQLite3Exception& e) const {
+  if (e.ErrorCode() == CppSQLite3Exception::kLayerError && !openFailure.empty() && !db.IsOpen()) {
+    return e.ErrorMessage() + L" (" + openFailure + L")";
+  }
+  // Where the fault lies with the file or its folder, the user needs to know which file it is.
+  switch (e.ErrorCode()) {
+    case 3:   // SQLITE_PERM
+    case 8:   // SQLITE_READONLY
+    case 10:  // SQLITE_IOERR
+    case 11:  // SQLITE_CORRUPT
+    case 13:  // SQLITE_FULL
+    case 14:  // SQLITE_CANTOPEN
+    case 26:  // SQLITE_NOTADB
+      return e.ErrorMessage() + L" (" + vx::FromUtf8(file.string()) + L")";
+    default:
+      return e.ErrorMessage();
+  }
 }
 
-bool CArrayDatabase::IsOpen() {
-  std::lock_guard<CTimedLock> lock(dbLock);
-  return db.IsOpen();
-}
-
-bool CArrayDatabase::DbSaveArray(const std::wstring& name, const VornArrayPtr& array, DatabaseWait wait) {
+bool CArrayDatabase::DbSaveArray(const std::wstring& name, const VornArrayPtr& array) {
+  // Made before the file is taken, so that another program is not held up while a large array is
+  // written out.
   std::string bytes;
   try {
     bytes = WriteStoredForm(*array);
   } catch (...) {
     throw std::runtime_error(kSerializationFailed);
   }
-  return DbSaveStoredForm(name, bytes, wait);
+  return DbSaveStoredForm(name, bytes);
 }
 
-bool CArrayDatabase::DbSaveStoredForm(const std::wstring& name, const std::string& bytes, DatabaseWait wait) {
-  return Translated("unknown sqlite exception!", [&] {
-    Session session(*this, wait);
+bool CArrayDatabase::DbSaveStoredForm(const std::wstring& name, const std::string& bytes) {
+  return Translated(kUnknownSaveError, [&] {
+    Ready();
     // The old array of this name goes only together with the insert of the new one.
     Transaction transaction(db);
     const int stored = db.QueryInteger(kCountEvictable);
@@ -315,9 +333,9 @@ bool CArrayDatabase::DbSaveStoredForm(const std::wstring& name, const std::strin
   });
 }
 
-bool CArrayDatabase::DbLoadArray(const std::wstring& name, const VornArrayPtr& array, DatabaseWait wait) {
+bool CArrayDatabase::DbLoadArray(const std::wstring& name, const VornArrayPtr& array) {
   return Translated("unknown  exception!", [&] {
-    Session session(*this, wait);
+    Ready();
     {
       CppSQLite3Statement select = db.CreateStatement(kSelect);
       select.BindText(1, name);
@@ -329,37 +347,37 @@ bool CArrayDatabase::DbLoadArray(const std::wstring& name, const VornArrayPtr& a
       if (!ReadStoredForm(blob, *array)) throw std::runtime_error(kUnreadableArray);
     }
     // The array has been read: a file that cannot take the "last used" date (read-only, or held
-    // by another program) must not make it unreadable. Eviction order is all that is lost.
+    // by another program) must not make it unreadable, nor keep the command waiting long. Eviction
+    // order is all that is lost.
     try {
-      db.SetBusyTimeout(int32_t(std::min<int64_t>(wait.total.count(), 250)));
+      db.SetBusyTimeout(int32_t(std::min<int64_t>(wait.count(), 250)));
       Update(db, kTouch, name);
     } catch (...) {
     }
+    db.SetBusyTimeout(int32_t(wait.count()));
     return true;
   });
 }
 
-void CArrayDatabase::DbEvictLeastRecentlyUsed(DatabaseWait wait) {
+void CArrayDatabase::DbEvictLeastRecentlyUsed() {
   try {
-    Session session(*this, wait);
+    Ready();
     if (db.QueryInteger(kCountEvictable) == maxAutoDeleteArrays) Update(db, kDeleteId, db.QueryInteger(kOldestEvictable));
   } catch (...) {
   }
 }
 
-// Settings take the lock too: a statement of theirs run on the shared connection during a save
-// would otherwise become part of the save's transaction and share its fate.
-bool CArrayDatabase::DbPutSetting(const std::wstring& name, const std::wstring& value, DatabaseWait wait) {
+bool CArrayDatabase::DbPutSetting(const std::wstring& name, const std::wstring& value) {
   try {
-    WriteSetting(name, value, wait);
+    WriteSetting(name, value);
     return true;
   } catch (...) {
     return false;
   }
 }
 
-void CArrayDatabase::WriteSetting(const std::wstring& name, const std::wstring& value, DatabaseWait wait) {
-  Session session(*this, wait);
+void CArrayDatabase::WriteSetting(const std::wstring& name, const std::wstring& value) {
+  Ready();
   CppSQLite3Statement statement = db.CreateStatement(kPutSetting);
   statement.BindText(1, name);
   statement.BindText(2, value);
@@ -367,9 +385,9 @@ void CArrayDatabase::WriteSetting(const std::wstring& name, const std::wstring& 
   statement.Reset();
 }
 
-bool CArrayDatabase::DbGetSetting(const std::wstring& name, std::wstring& value, DatabaseWait wait) {
+bool CArrayDatabase::DbGetSetting(const std::wstring& name, std::wstring& value) {
   try {
-    Session session(*this, wait);
+    Ready();
     CppSQLite3Statement statement = db.CreateStatement(kGetSetting);
     statement.BindText(1, name);
     value = statement.ExecuteQuery().GetText(L"VAL");

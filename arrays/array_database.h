@@ -1,14 +1,16 @@
 #pragma once
-// Named arrays that outlive the program, and the settings rows, in one SQLite file in the data folder.
-// The store (array_store.h) owns one of these; nothing else opens the file.
+// One connection to the file that keeps the named arrays and the settings rows, in the data folder.
+// A connection belongs to one thread: the store (array_store.h) gives its command worker one and its
+// save thread another, so that each waits only on SQLite's own busy time-out. Nothing else opens
+// the file.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "arrays/cppsqlite3.h"
-#include "arrays/timed_lock.h"
 #include "engine/vorn_array.h"
 
 // The folder that holds the database: "Vastrode" in dataHome, created with its parents when missing.
@@ -18,59 +20,63 @@ std::filesystem::path GetDataFolder(const std::filesystem::path& dataHome);
 // when neither can be found.
 std::filesystem::path DefaultDataHome();
 
-// How long one operation may wait in all, first for the connection (another thread's operation),
-// then for a lock that another program holds on the file. Nothing waits without bound: a command
-// must end, the window must answer.
-struct DatabaseWait {
-  std::chrono::milliseconds total;
-};
-
 class CArrayDatabase {
  public:
-  // At start-up, on the UI thread: a locked file must not hold up the window.
-  static constexpr DatabaseWait kStartWait{std::chrono::milliseconds(200)};
-  // A command's load: a few seconds, then the command ends with SQLite's busy text.
-  static constexpr DatabaseWait kLoadWait{std::chrono::milliseconds(3000)};
-  // A save or a setting written by the store's worker, which tries again later when it is busy.
-  static constexpr DatabaseWait kWriteWait{std::chrono::milliseconds(2000)};
-  // The eviction after a command: skipped when the file is busy, the next command tries again.
-  static constexpr DatabaseWait kEvictWait{std::chrono::milliseconds(1000)};
+  enum class Access { kReadWrite, kReadOnly };
+  // Run on the connection each time it is opened (tests give the file limits this way).
+  using ConnectionSetup = std::function<void(CppSQLite3DB& db)>;
 
-  CArrayDatabase() = default;  // closed
+  // At start-up, on the UI thread: a locked file must not hold up the window.
+  static constexpr std::chrono::milliseconds kStartWait{200};
+
+  explicit CArrayDatabase(Access access = Access::kReadWrite) : access(access) {}  // closed
   ~CArrayDatabase();
   CArrayDatabase(const CArrayDatabase&) = delete;
   CArrayDatabase& operator=(const CArrayDatabase&) = delete;
 
-  // Closes the current database and opens (or creates) the one in dataHome's data folder. Returns
-  // false, and leaves the database closed, when it cannot be opened.
+  // Opens (or creates) the database in dataHome's data folder and makes the tables it lacks. When it
+  // cannot be opened now, every operation tries again. False when it could not be opened now.
   bool Open(const std::filesystem::path& dataHome);
-  // Waits for the operation in progress, then closes; later calls find the database not open.
+  // Closes for good: later operations find the database not open.
   void Close();
-  bool IsOpen();
+  bool IsOpen() const { return db.IsOpen(); }
+  // How long each statement waits for a file that another program holds.
+  void SetWait(std::chrono::milliseconds wait);
+  void SetConnectionSetup(ConnectionSetup setup) { this->setup = std::move(setup); }
+  // The text the user is shown for a failure of this database: the layer's message, followed by
+  // why the file could not be opened or, where the fault lies with the file, by its path.
+  std::wstring Describe(const CppSQLite3Exception& e) const;
 
   // Stores the array under name, replacing a stored array of that name, as one transaction.
-  bool DbSaveArray(const std::wstring& name, const VornArrayPtr& array, DatabaseWait wait = kWriteWait);
-  // The same with the stored form already written, so that no lock is held while it is made.
-  bool DbSaveStoredForm(const std::wstring& name, const std::string& bytes, DatabaseWait wait = kWriteWait);
+  bool DbSaveArray(const std::wstring& name, const VornArrayPtr& array);
+  // The same with the stored form already written.
+  bool DbSaveStoredForm(const std::wstring& name, const std::string& bytes);
   // Fills the given empty array from the row of that name; false when no row has the name.
-  bool DbLoadArray(const std::wstring& name, const VornArrayPtr& array, DatabaseWait wait = kLoadWait);
+  bool DbLoadArray(const std::wstring& name, const VornArrayPtr& array);
   // Deletes the least recently used evictable array when exactly maxAutoDeleteArrays are stored.
   // Never throws.
-  void DbEvictLeastRecentlyUsed(DatabaseWait wait = kEvictWait);
-  bool DbPutSetting(const std::wstring& name, const std::wstring& value, DatabaseWait wait = kWriteWait);
+  void DbEvictLeastRecentlyUsed();
+  bool DbPutSetting(const std::wstring& name, const std::wstring& value);
   // DbPutSetting's work, with its failure thrown rather than swallowed.
-  void WriteSetting(const std::wstring& name, const std::wstring& value, DatabaseWait wait = kWriteWait);
-  bool DbGetSetting(const std::wstring& name, std::wstring& value, DatabaseWait wait = kStartWait);
+  void WriteSetting(const std::wstring& name, const std::wstring& value);
+  bool DbGetSetting(const std::wstring& name, std::wstring& value);
 
   CppSQLite3DB db;
-  // Held around every statement on db: a save's transaction must not take in statements of others.
-  CTimedLock dbLock;
   int32_t maxAutoDeleteArrays = 1001;
 
  private:
-  class Session;
-  void OpenFile(const std::filesystem::path& file);
-  // Makes the tables that the file lacks, once; throws what SQLite reports when it cannot.
+  // Opens the file again when it could not be had or has gone; makes what the schema lacks. Throws
+  // what stands in the way.
+  void Ready();
+  void OpenFile();
+  // Makes the tables that the file lacks; throws what SQLite reports when it cannot.
   void EnsureSchema();
+
+  Access access;
+  std::optional<std::filesystem::path> home;  // where Open looks; none once closed
+  std::filesystem::path file;
+  std::wstring openFailure;  // why the file could not be opened, naming it; empty while open
+  std::chrono::milliseconds wait{kStartWait};
   bool schemaChecked = false;
+  ConnectionSetup setup;
 };

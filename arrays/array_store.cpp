@@ -1,38 +1,66 @@
 #include "arrays/array_store.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
-#include "arrays/stored_form.h"
 #include "engine/convert.h"
 
 namespace {
 
-bool IsBusy(int code) { return code == 5 || code == 6; }
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
-// A busy file is tried again after a growing pause: another program's transaction usually ends
-// soon, one that holds the file for long should not cost a spinning thread.
-std::chrono::milliseconds NextPause(std::chrono::milliseconds pause) {
-  return std::min(pause * 2, std::chrono::milliseconds(5000));
-}
+// A file that another program holds is tried again after a growing pause: its transaction usually
+// ends soon, and one that holds the file for long should not cost a spinning thread. A save that
+// failed otherwise (a full disk, a file that cannot be opened) is tried again the same way.
+constexpr milliseconds kFirstBusyPause{250};
+constexpr milliseconds kFirstRetryPause{1000};
+constexpr milliseconds kLongestPause{5000};
+
+// The exit notice names this many arrays at most.
+constexpr size_t kNamesTold = 20;
+
+milliseconds Doubled(milliseconds pause) { return std::min(pause * 2, kLongestPause); }
 
 }  // namespace
 
-CArrayStore::CArrayStore(const std::filesystem::path& dataHome) { database.Open(dataHome); }
+CArrayStore::CArrayStore(const std::filesystem::path& home, CArrayDatabase::ConnectionSetup connectionSetup)
+    : dataHome(home), setup(std::move(connectionSetup)), retryPause(kFirstRetryPause), busyPause(kFirstBusyPause) {
+  for (CArrayDatabase* database : {&commands, &writer}) database->SetConnectionSetup(setup);
+  commands.SetWait(CArrayDatabase::kStartWait);
+  // Told at once rather than at the first save: the user learns why nothing will be kept.
+  if (!commands.Open(dataHome)) Tell(commands.Describe(CppSQLite3Exception::NotOpen()));
+  commands.SetWait(kLoadWait);
+  writer.SetWait(kWriteWait);
+}
 
-CArrayStore::~CArrayStore() { Close(); }
+CArrayStore::~CArrayStore() {
+  Close();
+  if (worker.joinable()) worker.join();
+}
 
 void CArrayStore::SaveArray(const std::wstring& name, VornArrayPtr array) {
   CacheArray(name, array);
-  Push(Job{name, std::move(array), {}});
+  Push(Job{Kind::kArray, name, std::move(array), {}});
 }
 
-void CArrayStore::PutSetting(const std::wstring& name, const std::wstring& value) { Push(Job{name, nullptr, value}); }
+void CArrayStore::PutSetting(const std::wstring& name, const std::wstring& value) {
+  Push(Job{Kind::kSetting, name, nullptr, value});
+}
+
+void CArrayStore::EvictLeastRecentlyUsed() { Push(Job{Kind::kEviction, {}, nullptr, {}}); }
 
 void CArrayStore::Push(Job job) {
   std::lock_guard<std::mutex> guard(lock);
-  if (job.array) unsaved[job.name] = job.array;
-  if (closed) return;  // the array stays reachable for what is left of the session
+  if (job.kind == Kind::kArray) unsaved[job.name] = Unwritten{job.array, ++saved};
+  // A newer array or value of the name makes the one that failed needless.
+  if (job.kind != Kind::kEviction) ForgetRetry(job.kind, job.name);
+  if (closed) return;  // an array stays reachable for what is left of the session
+  if (job.kind == Kind::kEviction &&
+      std::any_of(queue.begin(), queue.end(), [](const Job& other) { return other.kind == Kind::kEviction; })) {
+    return;  // one waiting eviction does the work of several
+  }
   if (!worker.joinable()) worker = std::thread(&CArrayStore::Run, this);
   queue.push_back(std::move(job));
   changed.notify_all();
@@ -49,12 +77,12 @@ bool CArrayStore::FindArray(const std::wstring& name, VornArrayPtr& array) {
   {
     std::lock_guard<std::mutex> guard(lock);
     auto waiting = unsaved.find(name);
-    if (waiting != unsaved.end()) array = waiting->second;
+    if (waiting != unsaved.end()) array = waiting->second.array;
   }
   if (!array) {
     // What the database holds is the newest: a save leaves `unsaved` only once it is committed.
     auto loaded = std::make_shared<CVornArray>();
-    if (!database.DbLoadArray(name, loaded)) return false;
+    if (!commands.DbLoadArray(name, loaded)) return false;
     array = std::move(loaded);
   }
   CacheArray(name, array);
@@ -77,15 +105,39 @@ void CArrayStore::CacheArray(const std::wstring& name, VornArrayPtr array) {
   arrayCache[name] = std::move(array);
 }
 
-void CArrayStore::EvictLeastRecentlyUsed() { database.DbEvictLeastRecentlyUsed(); }
-
-bool CArrayStore::GetSetting(const std::wstring& name, std::wstring& value) {
-  return database.DbGetSetting(name, value, CArrayDatabase::kStartWait);
+std::vector<std::wstring> CArrayStore::CachedNames() const {
+  return std::vector<std::wstring>(arrayCacheOrder.begin(), arrayCacheOrder.end());
 }
 
-void CArrayStore::SetFailureHandler(FailureHandler handler) {
-  std::lock_guard<std::mutex> guard(lock);
-  failureHandler = std::move(handler);
+bool CArrayStore::GetSetting(const std::wstring& name, std::wstring& value) {
+  // A connection of its own for this one read on the UI thread, which opens nothing else.
+  CArrayDatabase reader(CArrayDatabase::Access::kReadOnly);
+  reader.SetConnectionSetup(setup);
+  reader.SetWait(CArrayDatabase::kStartWait);
+  return reader.Open(dataHome) && reader.DbGetSetting(name, value);
+}
+
+void CArrayStore::SetNoticeHandler(NoticeHandler handler) {
+  std::vector<std::wstring> found;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    noticeHandler = handler;
+    if (handler) found.swap(untold);
+  }
+  for (const std::wstring& text : found) handler(text);
+}
+
+void CArrayStore::Tell(const std::wstring& text) {
+  NoticeHandler handler;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    if (!noticeHandler) {
+      untold.push_back(text);
+      return;
+    }
+    handler = noticeHandler;
+  }
+  handler(text);
 }
 
 void CArrayStore::WaitForSaves() {
@@ -99,96 +151,215 @@ bool CArrayStore::WaitForSaves(std::chrono::milliseconds timeout) {
 }
 
 bool CArrayStore::Close(std::chrono::milliseconds timeout) {
-  bool written;
-  {
-    std::unique_lock<std::mutex> guard(lock);
-    if (closed) return unsaved.empty();
-    changed.wait_for(guard, timeout, [this] { return Drained(); });
-    stopping = true;
+  std::unique_lock<std::mutex> guard(lock);
+  if (!closed) {
     closed = true;
-    queue.clear();
+    stopping = true;
+    closeDeadline = Clock::now() + timeout;
+    changed.notify_all();
   }
-  changed.notify_all();
-  if (worker.joinable()) worker.join();
+  // The thread's last tries end by the deadline; a try it began before may take one wait longer.
+  if (worker.joinable() && changed.wait_until(guard, closeDeadline + kWriteWait, [this] { return ended; })) {
+    guard.unlock();
+    worker.join();
+    guard.lock();
+  }
+  return unsaved.empty();
+}
+
+bool CArrayStore::SavingEnded() const {
+  std::lock_guard<std::mutex> guard(lock);
+  return !worker.joinable() || ended;
+}
+
+std::vector<std::wstring> CArrayStore::Unsaved() const {
+  std::vector<std::pair<uint64_t, std::wstring>> ordered;
   {
     std::lock_guard<std::mutex> guard(lock);
-    written = unsaved.empty();
+    for (const auto& [name, entry] : unsaved) ordered.emplace_back(entry.order, name);
   }
-  try {
-    database.Close();
-  } catch (...) {
-  }
-  return written;
+  std::sort(ordered.begin(), ordered.end());
+  std::vector<std::wstring> names;
+  for (auto& [order, name] : ordered) names.push_back(std::move(name));
+  return names;
+}
+
+std::wstring CArrayStore::UnsavedNotice() const {
+  const std::vector<std::wstring> names = Unsaved();
+  if (names.empty()) return {};
+  std::wstring text = L"arrays not saved: ";
+  const size_t shown = std::min(names.size(), kNamesTold);
+  for (size_t i = 0; i < shown; ++i) text += (i == 0 ? L"" : L", ") + names[i];
+  if (names.size() > shown) text += L" and " + std::to_wstring(names.size() - shown) + L" more";
+  return text;
 }
 
 bool CArrayStore::Superseded(const Job& job) const {
-  if (job.array) {
-    auto newest = unsaved.find(job.name);
-    return newest == unsaved.end() || newest->second != job.array;
+  switch (job.kind) {
+    case Kind::kArray: {
+      auto newest = unsaved.find(job.name);
+      return newest == unsaved.end() || newest->second.array != job.array;
+    }
+    case Kind::kSetting:
+      return std::any_of(queue.begin(), queue.end(),
+                         [&](const Job& other) { return other.kind == Kind::kSetting && other.name == job.name; });
+    case Kind::kEviction:
+      return false;
   }
-  return std::any_of(queue.begin(), queue.end(), [&](const Job& other) { return !other.array && other.name == job.name; });
+  return false;
+}
+
+void CArrayStore::Written(const Job& job) {
+  // The database now answers for the name, unless a newer array of it waits.
+  if (job.kind == Kind::kArray && !Superseded(job)) unsaved.erase(job.name);
+}
+
+void CArrayStore::ForgetRetry(Kind kind, const std::wstring& name) {
+  retry.erase(std::remove_if(retry.begin(), retry.end(),
+                             [&](const Job& job) { return job.kind == kind && job.name == name; }),
+              retry.end());
+}
+
+CArrayStore::Outcome CArrayStore::Attempt(const Job& job, std::chrono::milliseconds wait, std::wstring& failure) {
+  writer.SetWait(std::max(wait, milliseconds(1)));
+  try {
+    switch (job.kind) {
+      case Kind::kArray:
+        writer.DbSaveArray(job.name, job.array);
+        break;
+      case Kind::kSetting:
+        writer.WriteSetting(job.name, job.value);
+        break;
+      case Kind::kEviction:
+        writer.DbEvictLeastRecentlyUsed();
+        break;
+    }
+    return Outcome::kWritten;
+  } catch (const CppSQLite3Exception& e) {
+    if (e.IsBusy()) return Outcome::kBusy;
+    failure = writer.Describe(e);
+  } catch (const std::bad_alloc&) {
+    failure = L"bad allocation";
+  } catch (const std::exception& e) {
+    failure = vx::WidenMessage(e.what());
+  } catch (...) {
+    // The array operations let nothing else out; a setting's failure is not told.
+  }
+  return Outcome::kFailed;
 }
 
 void CArrayStore::Run() {
+  writer.Open(dataHome);
   std::unique_lock<std::mutex> guard(lock);
   for (;;) {
-    changed.wait(guard, [this] { return stopping || !queue.empty(); });
-    if (stopping) return;
+    // The next job: none while another program holds the file; the failed ones when their pause is
+    // over.
+    for (;;) {
+      if (stopping) {
+        FinalTries(guard);
+        guard.unlock();
+        try {
+          writer.Close();
+        } catch (...) {
+        }
+        guard.lock();
+        ended = true;
+        changed.notify_all();
+        return;
+      }
+      const auto now = Clock::now();
+      if (!retry.empty() && now >= retryAt) {
+        std::move(retry.begin(), retry.end(), std::back_inserter(queue));
+        retry.clear();
+      }
+      if (heldUntil && now >= *heldUntil) heldUntil.reset();
+      if (!queue.empty() && !heldUntil) break;
+      std::optional<Clock::time_point> wake = heldUntil;
+      if (!retry.empty() && (!wake || retryAt < *wake)) wake = retryAt;
+      if (wake) {
+        changed.wait_until(guard, *wake);
+      } else {
+        changed.wait(guard);
+      }
+    }
     Job job = std::move(queue.front());
     queue.pop_front();
+    if (Superseded(job)) {
+      changed.notify_all();
+      continue;
+    }
     writing = true;
     guard.unlock();
-    std::wstring failure = Write(job);
+    std::wstring failure;
+    const Outcome outcome = Attempt(job, kWriteWait, failure);
     guard.lock();
-    if (job.array) {
-      auto newest = unsaved.find(job.name);
-      // Written: the database now answers for the name, unless a newer array of it waits. A failed
-      // array stays, so that the session keeps it.
-      if (failure.empty() && newest != unsaved.end() && newest->second == job.array) unsaved.erase(newest);
+    const auto now = Clock::now();
+    std::wstring notice;
+    if (job.kind == Kind::kEviction) {
+      // Skipped when the file is busy or failing: the next command's eviction tries again.
+    } else if (outcome == Outcome::kWritten) {
+      Written(job);
+      busyPause = kFirstBusyPause;
+      retryPause = kFirstRetryPause;
+      // The file takes writes again: what failed before is tried at once, after the queue.
+      std::move(retry.begin(), retry.end(), std::back_inserter(queue));
+      retry.clear();
+    } else if (outcome == Outcome::kBusy) {
+      // Tried again first, so that saves keep their order.
+      if (!Superseded(job)) queue.push_front(std::move(job));
+      heldUntil = now + busyPause;
+      busyPause = Doubled(busyPause);
+    } else if (!Superseded(job)) {
+      if (job.kind == Kind::kArray) {
+        Unwritten& entry = unsaved.at(job.name);
+        if (!entry.told) notice = L"saving array " + job.name + L" failed: " + failure;
+        entry.told = true;
+      }
+      ForgetRetry(job.kind, job.name);
+      retry.push_back(std::move(job));
+      retryAt = now + retryPause;
+      retryPause = Doubled(retryPause);
     }
-    FailureHandler report = job.array && !failure.empty() ? failureHandler : nullptr;
-    writing = false;
-    changed.notify_all();
-    if (report) {
+    // Told before the job counts as done, so that whoever waits for the saves finds it told.
+    if (!notice.empty()) {
       guard.unlock();
-      report(L"saving array " + job.name + L" failed: " + failure);
+      Tell(notice);
       guard.lock();
     }
+    writing = false;
+    changed.notify_all();
   }
 }
 
-std::wstring CArrayStore::Write(const Job& job) {
-  std::string bytes;
-  if (job.array) {
-    // Made before the database is taken, so that a large array does not hold up the commands' loads.
-    try {
-      bytes = WriteStoredForm(*job.array);
-    } catch (...) {
-      return L"serialization exception!";
+void CArrayStore::FinalTries(std::unique_lock<std::mutex>& guard) {
+  // The settings still to write, the newest of each name, and every array the database lacks.
+  std::vector<Job> rest;
+  for (const std::deque<Job>* jobs : {&retry, &queue}) {
+    for (const Job& job : *jobs) {
+      if (job.kind != Kind::kSetting) continue;
+      rest.erase(std::remove_if(rest.begin(), rest.end(), [&](const Job& other) { return other.name == job.name; }),
+                 rest.end());
+      rest.push_back(job);
     }
   }
-  std::chrono::milliseconds pause(250);
-  for (;;) {
-    try {
-      if (job.array) {
-        database.DbSaveStoredForm(job.name, bytes);
-      } else {
-        database.WriteSetting(job.name, job.value);
-      }
-      return {};
-    } catch (const CppSQLite3Exception& e) {
-      if (!IsBusy(e.ErrorCode())) return e.ErrorMessage();
-      std::unique_lock<std::mutex> guard(lock);
-      if (stopping || Superseded(job)) return job.array && !Superseded(job) ? e.ErrorMessage() : std::wstring();
-      // Another program holds the file: try again later rather than lose the array.
-      changed.wait_for(guard, pause, [this] { return stopping; });
-      pause = NextPause(pause);
-    } catch (const std::bad_alloc&) {
-      return L"bad allocation";
-    } catch (const std::exception& e) {
-      return vx::WidenMessage(e.what());
-    } catch (...) {
-      return L"unknown sqlite exception!";
-    }
+  std::vector<std::pair<uint64_t, Job>> arrays;
+  for (const auto& [name, entry] : unsaved) arrays.emplace_back(entry.order, Job{Kind::kArray, name, entry.array, {}});
+  std::sort(arrays.begin(), arrays.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [order, job] : arrays) rest.push_back(std::move(job));
+  queue.clear();
+  retry.clear();
+  heldUntil.reset();
+
+  writing = true;
+  for (const Job& job : rest) {
+    const auto now = Clock::now();
+    if (now >= closeDeadline) break;
+    guard.unlock();
+    std::wstring failure;
+    const Outcome outcome =
+        Attempt(job, std::chrono::duration_cast<milliseconds>(closeDeadline - now), failure);
+    guard.lock();
+    if (outcome == Outcome::kWritten) Written(job);
   }
+  writing = false;
 }

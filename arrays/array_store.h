@@ -3,33 +3,46 @@
 // used, the arrays on their way to the database (or whose save failed), and the database itself.
 // Because one object holds all three, a lookup sees an array that is still to be written before the
 // older row the database keeps, and an array whose save failed stays reachable for the session.
+//
+// Two connections, each with one thread: the command worker's, for loads, and the save thread's,
+// which writes the saves, the settings and the evictions one after another in the order they were
+// issued. A save that fails is told, kept, and tried again after the next write that succeeds and
+// after a growing pause; the file is opened again when it could not be.
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "arrays/array_database.h"
 #include "engine/vorn_array.h"
 
 class CArrayStore {
  public:
-  using FailureHandler = std::function<void(const std::wstring& message)>;
+  using NoticeHandler = std::function<void(const std::wstring& text)>;
 
   static constexpr size_t kCacheSize = 3;
-  // How long closing waits for the saves still queued.
+  // A command's load waits this long at most for a file that another program holds, then ends with
+  // SQLite's busy text.
+  static constexpr std::chrono::milliseconds kLoadWait{3000};
+  // One try of the save thread: a file that another program holds is tried again after a pause.
+  static constexpr std::chrono::milliseconds kWriteWait{500};
+  // How long closing tries what is not written yet, by default.
   static constexpr std::chrono::milliseconds kCloseWait{5000};
 
-  // Opens (or creates) the database in dataHome's data folder. An empty dataHome, or a folder that
-  // cannot be had, leaves the store without a database: arrays then live for the session only, and
-  // every save says that it failed.
-  explicit CArrayStore(const std::filesystem::path& dataHome);
-  // Closes with the usual wait.
+  // Opens (or creates) the database in dataHome's data folder, waiting a moment at most. A
+  // database that cannot be had now is tried again by every later save and load; meanwhile arrays
+  // live for the session, and every save says that it failed.
+  explicit CArrayStore(const std::filesystem::path& dataHome, CArrayDatabase::ConnectionSetup setup = nullptr);
+  // Closes with the usual wait, then waits for a write still under way.
   ~CArrayStore();
   CArrayStore(const CArrayStore&) = delete;
   CArrayStore& operator=(const CArrayStore&) = delete;
@@ -39,61 +52,103 @@ class CArrayStore {
   // issued before it.
   void SaveArray(const std::wstring& name, VornArrayPtr array);
   // The cache, then the arrays not yet in the database, then the database (which may throw its
-  // errors: a load waits a few seconds at most for a busy file). An array found beyond the cache
-  // becomes the most recently used cached one.
+  // errors). An array found beyond the cache becomes the most recently used cached one.
   bool FindArray(const std::wstring& name, VornArrayPtr& array);
   void CacheArray(const std::wstring& name, VornArrayPtr array);
+  // The cached names, least recently used first.
+  std::vector<std::wstring> CachedNames() const;
 
-  // The eviction after each command; never throws.
+  // The eviction after each command: queued behind the saves, it never waits and never throws.
   void EvictLeastRecentlyUsed();
 
   // Read once at start-up, waiting a moment at most; false when the database cannot tell.
   bool GetSetting(const std::wstring& name, std::wstring& value);
-  // Written in the background, in order with the saves; a failure is not reported.
+  // Written in the background, in order with the saves; a failure is not told.
   void PutSetting(const std::wstring& name, const std::wstring& value);
 
-  // Told of every save that failed, on the saving thread, with the text the user is shown.
-  void SetFailureHandler(FailureHandler handler);
+  // Told, on whichever thread found it, what the user should know: a save that failed (once for
+  // each array), a database that cannot be opened at start. What was found before a handler was set
+  // is told as soon as one is.
+  void SetNoticeHandler(NoticeHandler handler);
 
-  // Blocks until every save and setting issued so far has been written, or has failed.
+  // Blocks until every save and setting issued so far has been written, or has failed and been
+  // told.
   void WaitForSaves();
   // As above for at most timeout; true when everything was done in time.
   bool WaitForSaves(std::chrono::milliseconds timeout);
-  // Waits at most timeout for the queue, drops what has not started by then, finishes what runs and
-  // closes the database. True when everything issued was written. Later saves only cache.
+  // Takes no more work, and tries once more whatever is not written yet (the queue and the saves
+  // that failed), waiting for the file no longer than timeout. Returns within about timeout, when
+  // the save thread has ended or no later; true when everything issued was written. Later saves only
+  // cache.
   bool Close(std::chrono::milliseconds timeout = kCloseWait);
+  // The save thread has ended (or never ran): nothing writes any more.
+  bool SavingEnded() const;
+  // The arrays that the database does not hold, in the order they were saved.
+  std::vector<std::wstring> Unsaved() const;
+  // What the user is told of them when the program ends; empty when there are none.
+  std::wstring UnsavedNotice() const;
 
-  CArrayDatabase& Database() { return database; }
-
-  // The cache, least recently used first; touched by the command worker only.
-  std::unordered_map<std::wstring, VornArrayPtr> arrayCache;
-  std::list<std::wstring> arrayCacheOrder;
+  // The command worker's connection (tests shape and look at the file through it).
+  CArrayDatabase& Database() { return commands; }
 
  private:
+  enum class Kind { kArray, kSetting, kEviction };
   struct Job {
+    Kind kind;
     std::wstring name;
-    VornArrayPtr array;  // null for a setting
-    std::wstring value;
+    VornArrayPtr array;  // kArray
+    std::wstring value;  // kSetting
   };
+  struct Unwritten {
+    VornArrayPtr array;
+    uint64_t order;     // when it was saved
+    bool told = false;  // its failure has been told
+  };
+  enum class Outcome { kWritten, kBusy, kFailed };
 
   void Push(Job job);
   void Run();
-  // Writes one job, trying again while the file is busy; the failure text, or empty on success.
-  std::wstring Write(const Job& job);
+  // Writes the job once, waiting for the file at most wait; on failure, failure says why.
+  Outcome Attempt(const Job& job, std::chrono::milliseconds wait, std::wstring& failure);
+  // After Close: each job not written yet, tried once until the deadline.
+  void FinalTries(std::unique_lock<std::mutex>& guard);
   // A newer job of the same kind and name makes this one needless. Caller holds lock.
   bool Superseded(const Job& job) const;
+  // Caller holds lock.
+  void Written(const Job& job);
+  void ForgetRetry(Kind kind, const std::wstring& name);
   bool Drained() const { return queue.empty() && !writing; }
+  void Tell(const std::wstring& text);
 
-  CArrayDatabase database;
-  std::mutex lock;
+  const std::filesystem::path dataHome;
+  const CArrayDatabase::ConnectionSetup setup;
+  CArrayDatabase commands;
+  CArrayDatabase writer;  // the save thread's
+
+  // The cache, touched by the command worker only.
+  std::unordered_map<std::wstring, VornArrayPtr> arrayCache;
+  std::list<std::wstring> arrayCacheOrder;
+
+  mutable std::mutex lock;
   std::condition_variable changed;
   std::deque<Job> queue;
+  // Jobs that failed, tried again after the next write that succeeds or at retryAt.
+  std::deque<Job> retry;
+  std::chrono::steady_clock::time_point retryAt;
+  std::chrono::milliseconds retryPause;
+  // While another program holds the file, the queue waits until then.
+  std::optional<std::chrono::steady_clock::time_point> heldUntil;
+  std::chrono::milliseconds busyPause;
   // The newest array of each name that the database does not hold yet: queued, being written, or
   // failed. Lookups find it here before they reach the database.
-  std::unordered_map<std::wstring, VornArrayPtr> unsaved;
+  std::unordered_map<std::wstring, Unwritten> unsaved;
+  uint64_t saved = 0;
   bool writing = false;
   bool stopping = false;
   bool closed = false;
-  FailureHandler failureHandler;
+  bool ended = false;
+  std::chrono::steady_clock::time_point closeDeadline;
+  NoticeHandler noticeHandler;
+  std::vector<std::wstring> untold;  // notices found before a handler was set
   std::thread worker;
 };

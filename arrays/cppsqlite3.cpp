@@ -215,9 +215,8 @@ void CppSQLite3Statement::Finalize() {
   if (statement != nullptr) sqlite3_finalize(std::exchange(statement, nullptr));
 }
 
-CppSQLite3Exception CppSQLite3Exception::WithSqliteText(int code) {
-  return CppSQLite3Exception(code, vx::FromUtf8(sqlite3_errstr(code)));
-}
+
+CppSQLite3Exception CppSQLite3Exception::NotOpen() { return CppSQLite3Exception(kLayerError, kNotOpen); }
 
 // ---- CppSQLite3DB ----
 
@@ -228,11 +227,11 @@ CppSQLite3DB::~CppSQLite3DB() {
   }
 }
 
-void CppSQLite3DB::Open(const std::string& path) {
-  // Several threads share the connection, so it is opened in SQLite's serialized mode.
+void CppSQLite3DB::Open(const std::string& path, bool readOnly) {
+  // A connection is never used by two threads at once, so SQLite need not lock around each call.
   sqlite3* opened = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                           nullptr);
+  const int mode = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int rc = sqlite3_open_v2(path.c_str(), &opened, mode | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     std::wstring text = opened ? FromSqliteText(sqlite3_errmsg16(opened)) : vx::FromUtf8(sqlite3_errstr(rc));
     sqlite3_close(opened);

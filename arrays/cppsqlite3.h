@@ -17,9 +17,10 @@ class CppSQLite3Exception {
   int ErrorCode() const { return code; }
   const std::wstring& ErrorMessage() const { return message; }
   static const wchar_t* ErrorCodeName(int code);
-  // An error with SQLite's own text for the code, for failures found without asking SQLite (a
-  // lock that is not had in time is reported as SQLite reports a busy file).
-  static CppSQLite3Exception WithSqliteText(int code);
+  // Another connection holds the file (SQLITE_BUSY, SQLITE_LOCKED): the same work may succeed later.
+  bool IsBusy() const { return code == 5 || code == 6; }
+  // The layer's error for work asked of a connection that is not open.
+  static CppSQLite3Exception NotOpen();
 
   // The layer's own errors (not SQLite's) carry this code.
   static constexpr int kLayerError = 1000;
@@ -95,7 +96,7 @@ class CppSQLite3Statement {
   sqlite3_stmt* statement = nullptr;
 };
 
-// One connection, shared by several threads (SQLite serialises the calls on it).
+// One connection, used by one thread at a time.
 class CppSQLite3DB {
  public:
   CppSQLite3DB() = default;
@@ -103,8 +104,9 @@ class CppSQLite3DB {
   CppSQLite3DB& operator=(const CppSQLite3DB&) = delete;
   virtual ~CppSQLite3DB();
 
-  // path: the file's path as the file system spells it; the file is created when missing.
-  void Open(const std::string& path);
+  // path: the file's path as the file system spells it; the file is created when missing, unless
+  // readOnly, which opens an existing file for reading only.
+  void Open(const std::string& path, bool readOnly = false);
   void Close();
   bool IsOpen() const { return handle != nullptr; }
   // Applies at once when open, and after every later open.

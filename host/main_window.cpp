@@ -58,7 +58,7 @@ CVastrodeDlg::CVastrodeDlg(bool background, const std::filesystem::path& dataHom
 
   // A save that fails is never silent: the user hears of it at once, and the array stays
   // reachable for the session.
-  store.SetFailureHandler([this](const std::wstring& message) {
+  store.SetNoticeHandler([this](const std::wstring& message) {
     loop.RunOnUiThread([this, message] { ShowDesktopNotice(tray.get(), message); });
   });
 
@@ -90,7 +90,7 @@ CVastrodeDlg::CVastrodeDlg(bool background, const std::filesystem::path& dataHom
 }
 
 CVastrodeDlg::~CVastrodeDlg() {
-  store.SetFailureHandler(nullptr);
+  store.SetNoticeHandler(nullptr);
   tray->Remove();
 }
 

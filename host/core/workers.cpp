@@ -31,8 +31,9 @@ int CommandWorker(std::unique_ptr<WorkerJob> job) {
     }
   }
   job.reset();
-  // Every command is followed by one eviction; when it cannot start, nothing is evicted this time.
-  owner.StartTracked([&owner] { EvictionWorker(&owner); });
+  // Every command is followed by one eviction, which the store queues behind the command's saves on
+  // its own thread: nothing here waits for the database.
+  EvictionWorker(&owner);
   // The processing notice and the result are at least this far apart, so a paste in between
   // shows the notice rather than a flicker.
   int32_t elapsed = ElapsedMs(owner.clock.NowMs(), start);

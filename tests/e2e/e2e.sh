@@ -8,6 +8,18 @@ set -uo pipefail
 case_name=$1
 program=$2
 
+# A case that needs a small disk of its own runs in a mount namespace of its own, where it mounts a
+# tmpfs: as root directly, otherwise inside a user namespace; where neither is allowed it is skipped.
+case $case_name in
+  full_disk_*)
+    if [ -z "${VX_OWN_MOUNTS:-}" ]; then
+      if [ "$(id -u)" = 0 ]; then own_mounts=(unshare --mount --propagation private); else own_mounts=(unshare --map-root-user --mount); fi
+      "${own_mounts[@]}" true 2>/dev/null || { echo "SKIP ($case_name): no mount namespace can be had"; exit 77; }
+      VX_OWN_MOUNTS=1 exec "${own_mounts[@]}" bash "$0" "$@"
+    fi
+    ;;
+esac
+
 source "$(dirname "$0")/program_home.sh"
 
 fail() {
@@ -233,6 +245,13 @@ start_session_bus() {
   wait_until 10 "the notification monitor did not start" grep -q NameAcquired "$work/notices"
 }
 told() { grep -qF "$1" "$work/notices"; }
+times_told() { grep -cF "$1" "$work/notices"; }
+# The data folder on a tmpfs of 2 MB, and a file that takes the room left on it, or gives it back.
+mount_small_disk() {
+  mount -t tmpfs -o size=2m,mode=700 tmpfs "$XDG_DATA_HOME" 2>/dev/null || skip "a tmpfs cannot be mounted"
+}
+fill_disk() { head -c 4M /dev/zero >"$XDG_DATA_HOME/filler" 2>/dev/null; }
+free_disk() { rm -f "$XDG_DATA_HOME/filler"; }
 
 start_window_manager
 case $case_name in
@@ -765,7 +784,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     wait_until_ready
     copy $'lost?\nvx.gl x'
     expect_clip $'lost?\n'
-    wait_until 10 "the failed save was not told" told "saving array x failed: SQLITE_ERROR[1]: file is not a database"
+    wait_until 10 "the failed save was not told" told "saving array x failed: UNKNOWN_ERROR[26]: file is not a database ($database)"
     push_out_of_the_cache
     copy 'vx.p $x'
     expect_clip "lost?"
@@ -773,6 +792,48 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     wait_for_exit "$program_pid" 15 || fail "the program ended with status $? on SIGTERM"
     [ "$(tr -d Z <"$database" | wc -c)" = 0 ] && [ "$(wc -c <"$database")" = 8192 ] ||
       fail "something was written into the damaged file"
+    ;;
+  full_disk_then_freed)
+    # The disk is full when the program starts, then while it runs; each time the space comes
+    # back, what failed is written: with the next save, or at the end. Nothing is lost by a restart.
+    start_session_bus
+    mount_small_disk
+    fill_disk
+    start_program /background
+    wait_until_ready
+    full="SQLITE_FULL[13]: database or disk is full ($database)"
+    copy $'first\nvx.gl first'
+    expect_clip $'first\n'
+    wait_until 10 "the failed save at start was not told" told "saving array first failed: $full"
+    free_disk
+    copy $'next\nvx.gl next'
+    expect_clip $'next\n'
+    wait_until 10 "the save after the space came back was not written" is_stored next
+    wait_until 10 "the save that failed at start was not written with the next one" is_stored first
+    # Full while running: an array larger than the room left in the file.
+    big=$(head -c 60000 /dev/zero | tr '\0' q)
+    fill_disk
+    copy "$big"$'\nvx.gl lost'
+    expect_clip "$big"$'\n'
+    wait_until 10 "the failed save was not told" told "saving array lost failed: $full"
+    free_disk
+    copy $'later\nvx.gl later'
+    expect_clip $'later\n'
+    wait_until 10 "the failed array was not written within 10 s of the next save" is_stored lost
+    fill_disk
+    copy "$big"$'\nvx.gl atexit'
+    expect_clip "$big"$'\n'
+    wait_until 10 "the failed save was not told" told "saving array atexit failed: $full"
+    free_disk
+    kill -TERM "$program_pid"
+    wait_for_exit "$program_pid" 5 || fail "the program ended with status $? on SIGTERM"
+    start_program /background
+    wait_until_ready
+    for name in lost atexit; do
+      copy "vx.p \$$name"
+      expect_clip "$big"
+    done
+    [ "$(times_told "saving array lost failed")" = 1 ] || fail "a failure was told more than once"
     ;;
   *)
     fail "unknown case"

@@ -7,6 +7,9 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <utility>
+#include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -24,7 +27,7 @@ using namespace std::chrono_literals;
 class Notices {
  public:
   explicit Notices(CArrayStore& store) {
-    store.SetFailureHandler([this](const std::wstring& message) {
+    store.SetNoticeHandler([this](const std::wstring& message) {
       std::lock_guard<std::mutex> guard(lock);
       messages.push_back(message);
     });
@@ -113,13 +116,29 @@ TEST(ArrayStore, ALoadFromALockedFileEndsTheCommandWithinSeconds) {
   EXPECT_EQ(session.Run(L"vx.p 1 ok"), L"ok");
 }
 
-// How each fault is made, before the session's store opens the file or once it has.
+// How each fault is made, before the session's store opens the file.
 struct Fault {
   const char* what;
   std::function<void(const std::filesystem::path& folder)> before;  // the data folder "Vastrode"
-  std::function<void(CArrayStore&)> after;
-  const wchar_t* told;  // the text after "saving array x failed: "
+  CArrayDatabase::ConnectionSetup setup;                            // on every connection the store opens
+  // The text after "saving array x failed: ", with {file} and {folder} for the database's path and
+  // its folder's.
+  const wchar_t* told;
 };
+
+std::wstring WithPaths(std::wstring text, const std::filesystem::path& folder) {
+  for (const auto& [mark, path] : {std::pair<std::wstring, std::filesystem::path>{L"{file}", folder / "Vastrode.db"},
+                                   {L"{folder}", folder}}) {
+    for (size_t at; (at = text.find(mark)) != std::wstring::npos;) text.replace(at, mark.size(), FromUtf8(path.string()));
+  }
+  return text;
+}
+
+// A file with the whole schema, as the program makes it.
+void MakeWholeFile(const std::filesystem::path& folder) {
+  CArrayDatabase whole;
+  whole.Open(folder.parent_path());
+}
 
 TEST(ArrayStore, ASaveThatFailsIsToldAndItsArrayKeptForTheSession) {
   const Fault faults[] = {
@@ -127,7 +146,7 @@ TEST(ArrayStore, ASaveThatFailsIsToldAndItsArrayKeptForTheSession) {
        [](const std::filesystem::path& folder) {
          std::ofstream(folder / "Vastrode.db", std::ios::binary) << std::string(8192, '\x5A');
        },
-       nullptr, L"SQLITE_ERROR[1]: file is not a database"},
+       nullptr, L"UNKNOWN_ERROR[26]: file is not a database ({file})"},
       {"truncated file",
        [](const std::filesystem::path& folder) {
          {
@@ -147,20 +166,21 @@ TEST(ArrayStore, ASaveThatFailsIsToldAndItsArrayKeptForTheSession) {
        nullptr, L"SQLITE_ERROR[1]: no such column: DONT_AUTO_DELETE"},
       {"database path is a folder",
        [](const std::filesystem::path& folder) { std::filesystem::create_directories(folder / "Vastrode.db"); },
-       nullptr, L"CPPSQLITE_ERROR[1000]: Database not open"},
+       nullptr, L"CPPSQLITE_ERROR[1000]: Database not open ({file} is a folder)"},
       {"data folder cannot be made",
        [](const std::filesystem::path& folder) {
          std::filesystem::remove_all(folder);
          std::ofstream(folder) << "a file where the folder should be";
        },
-       nullptr, L"CPPSQLITE_ERROR[1000]: Database not open"},
-      {"full disk", nullptr,
-       [](CArrayStore& store) {
-         CppSQLite3DB& db = store.Database().db;
-         db.QueryInteger(L"PRAGMA max_page_count=" +
-                         std::to_wstring(db.QueryInteger(L"PRAGMA page_count;")) + L";");
+       nullptr, L"CPPSQLITE_ERROR[1000]: Database not open (the folder {folder} cannot be made)"},
+      {"full disk", MakeWholeFile,
+       [](CppSQLite3DB& db) {
+         db.QueryInteger(L"PRAGMA max_page_count=" + std::to_wstring(db.QueryInteger(L"PRAGMA page_count;")) + L";");
        },
-       L"SQLITE_FULL[13]: database or disk is full"},
+       L"SQLITE_FULL[13]: database or disk is full ({file})"},
+      {"full disk at the first start", nullptr,
+       [](CppSQLite3DB& db) { db.QueryInteger(L"PRAGMA max_page_count=1;"); },
+       L"SQLITE_FULL[13]: database or disk is full ({file})"},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.what);
@@ -170,9 +190,8 @@ TEST(ArrayStore, ASaveThatFailsIsToldAndItsArrayKeptForTheSession) {
     const std::filesystem::path folder = session.DataFolder() / "Vastrode";
     std::filesystem::remove(folder / "Vastrode.db");
     if (fault.before) fault.before(folder);
-    CArrayStore store(session.DataFolder());
+    CArrayStore store(session.DataFolder(), fault.setup);
     Notices notices(store);
-    if (fault.after) fault.after(store);
     CCommandProcessor processor(store);
 
     auto big = std::make_shared<CVornArray>();
@@ -182,20 +201,32 @@ TEST(ArrayStore, ASaveThatFailsIsToldAndItsArrayKeptForTheSession) {
     for (const wchar_t* name : {L"a", L"b", L"c"}) processor.SaveArray(name, std::make_shared<CVornArray>());
     store.WaitForSaves();
 
+    // A database that cannot be opened is told at start, in the words its saves are told with.
     const std::vector<std::wstring> told = notices.Taken();
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told[0].rfind(L"saving array x failed: ", 0), 0u) << ToUtf8(told[0]);
+    auto failure = std::find_if(told.begin(), told.end(),
+                                [](const std::wstring& text) { return text.rfind(L"saving array x failed: ", 0) == 0; });
+    ASSERT_NE(failure, told.end());
     if (fault.told) {
-      EXPECT_EQ(told[0], std::wstring(L"saving array x failed: ") + fault.told);
+      const std::wstring cause = WithPaths(fault.told, folder);
+      EXPECT_EQ(*failure, L"saving array x failed: " + cause) << ToUtf8(*failure);
+      if (failure != told.begin()) {
+        EXPECT_EQ(told[0], cause);
+      }
     }
     // Out of the cache, but not out of reach.
-    EXPECT_EQ(store.arrayCache.count(L"x"), 0u);
+    const std::vector<std::wstring> cached = store.CachedNames();
+    EXPECT_EQ(std::count(cached.begin(), cached.end(), L"x"), 0);
     ArrayMap arrays;
     uint64_t length = 0;
     ASSERT_TRUE(processor.FindArray(L"x", arrays, length));
     EXPECT_EQ(length, 20000u);
-    // Nothing claims to be stored that is not: closing says the saves did not all go through.
+    // Nothing claims to be stored that is not: closing says the saves did not all go through, and
+    // the user is told which.
     EXPECT_FALSE(store.Close());
+    EXPECT_EQ(store.UnsavedNotice().rfind(L"arrays not saved: x", 0), 0u) << ToUtf8(store.UnsavedNotice());
+    // Each array's failure is told once, however often it was tried again.
+    const std::vector<std::wstring> all = notices.Taken();
+    EXPECT_EQ(std::count(all.begin(), all.end(), *failure), 1);
   }
 }
 
@@ -276,10 +307,151 @@ TEST_F(ArrayStoreFile, ClosingDropsWhatAnotherProgramKeepsFromBeingWritten) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(Store().Close(100ms));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  EXPECT_EQ(Store().UnsavedNotice(), L"arrays not saved: held, queued");
   writer.Release();
   store = std::make_unique<CArrayStore>(home);
   EXPECT_FALSE(Stored(L"held"));
   EXPECT_FALSE(Stored(L"queued"));
+}
+
+// Inserts fail while the trigger is there, as they do on a full disk; dropping it frees the disk.
+void FillTheDisk(CppSQLite3DB& db) {
+  db.ExecuteDML(L"CREATE TRIGGER full BEFORE INSERT ON VORN_ARRAY BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+}
+void FreeTheDisk(CppSQLite3DB& db) { db.ExecuteDML(L"DROP TRIGGER full;"); }
+
+// Polls until the condition holds, for at most the limit.
+template <typename Condition>
+bool Within(std::chrono::milliseconds limit, Condition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+TEST_F(ArrayStoreFile, AFailedSaveIsWrittenWithTheNextSaveThatGoesThrough) {
+  Notices notices(Store());
+  FillTheDisk(Db());
+  Store().SaveArray(L"lost", MakeOneDim({L"x"}));
+  Store().WaitForSaves();
+  EXPECT_EQ(notices.Taken(), std::vector<std::wstring>{L"saving array lost failed: SQLITE_CONSTRAINT[19]: disk full"});
+  FreeTheDisk(Db());
+  Store().SaveArray(L"later", MakeOneDim({L"y"}));
+  Store().WaitForSaves();
+  EXPECT_TRUE(Stored(L"later"));
+  EXPECT_TRUE(Stored(L"lost"));
+  EXPECT_TRUE(Store().Unsaved().empty());
+}
+
+TEST_F(ArrayStoreFile, AFailedSaveIsTriedAgainByItselfAndToldOnce) {
+  Notices notices(Store());
+  FillTheDisk(Db());
+  Store().SaveArray(L"lost", MakeOneDim({L"x"}));
+  // Long enough for a try one second after the first.
+  EXPECT_FALSE(Within(1500ms, [this] { return Stored(L"lost"); }));
+  EXPECT_EQ(notices.Taken().size(), 1u);
+  FreeTheDisk(Db());
+  EXPECT_TRUE(Within(10s, [this] { return Stored(L"lost"); }));
+  EXPECT_EQ(notices.Taken().size(), 1u);
+}
+
+TEST_F(ArrayStoreFile, ClosingTriesOnceMoreWhatFailed) {
+  FillTheDisk(Db());
+  Store().SaveArray(L"lost", MakeOneDim({L"x"}));
+  Store().PutSetting(L"tabWidth", L"8");
+  Store().WaitForSaves();
+  EXPECT_EQ(Store().Unsaved(), std::vector<std::wstring>{L"lost"});
+  FreeTheDisk(Db());
+  EXPECT_TRUE(Store().Close());
+  EXPECT_EQ(Store().UnsavedNotice(), L"");
+  store = std::make_unique<CArrayStore>(home);
+  EXPECT_TRUE(Stored(L"lost"));
+  std::wstring value;
+  ASSERT_TRUE(Store().GetSetting(L"tabWidth", value));
+  EXPECT_EQ(value, L"8");
+}
+
+TEST_F(ArrayStoreFile, WaitingForTheSavesEndsOnlyOnceTheirFailureIsTold) {
+  std::atomic<int> told{0};
+  Store().SetNoticeHandler([&](const std::wstring&) {
+    std::this_thread::sleep_for(300ms);  // a slow desktop
+    ++told;
+  });
+  FillTheDisk(Db());
+  Store().SaveArray(L"lost", MakeOneDim({L"x"}));
+  Store().WaitForSaves();
+  EXPECT_EQ(told, 1);
+  Store().SetNoticeHandler(nullptr);
+}
+
+TEST_F(ArrayStoreFile, TheEvictionAfterACommandRunsBehindItsSaves) {
+  Fill(L"a", 1000);
+  Store().SaveArray(L"new", MakeOneDim({L"x"}));  // 1001 now
+  Store().EvictLeastRecentlyUsed();
+  Store().WaitForSaves();
+  EXPECT_EQ(Count(), 1000);
+  EXPECT_FALSE(Stored(L"a0"));
+  EXPECT_TRUE(Stored(L"new"));
+}
+
+TEST_F(ArrayStoreFile, ADatabaseThatCouldNotBeOpenedIsOpenedWhenItCanBe) {
+  store.reset();
+  std::filesystem::remove_all(home / "Vastrode");
+  std::ofstream(home / "Vastrode") << "a file where the folder should be";
+  store = std::make_unique<CArrayStore>(home);
+  Notices notices(Store());
+  const std::wstring cause = L"CPPSQLITE_ERROR[1000]: Database not open (the folder " +
+                             FromUtf8((home / "Vastrode").string()) + L" cannot be made)";
+  Store().SaveArray(L"first", MakeOneDim({L"x"}));
+  Store().WaitForSaves();
+  EXPECT_EQ(notices.Taken(), (std::vector<std::wstring>{cause, L"saving array first failed: " + cause}));
+  std::filesystem::remove(home / "Vastrode");
+  Store().SaveArray(L"next", MakeOneDim({L"y"}));
+  Store().WaitForSaves();
+  EXPECT_TRUE(Store().Unsaved().empty());
+  for (const wchar_t* name : {L"first", L"next"}) EXPECT_TRUE(Database().DbLoadArray(name, std::make_shared<CVornArray>()));
+}
+
+// A link at the database's path is not followed, wherever it points: nothing is created or written
+// there, the user is told why, and the arrays stay for the session and are named when it ends.
+TEST_F(ArrayStoreFile, ASymbolicLinkAtTheDatabasePathIsNotFollowed) {
+  const std::filesystem::path elsewhere = home / "elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  std::ofstream(elsewhere / "notes.txt") << "the user's own file";
+  for (const std::filesystem::path& target : {elsewhere / "missing.db", elsewhere / "notes.txt"}) {
+    SCOPED_TRACE(target.string());
+    store.reset();
+    std::filesystem::remove(File());
+    std::filesystem::create_symlink(target, File());
+    store = std::make_unique<CArrayStore>(home);
+    Notices notices(Store());
+    const std::wstring cause = L"CPPSQLITE_ERROR[1000]: Database not open (" + FromUtf8(File().string()) +
+                               L" is a symbolic link, which is not followed)";
+    CCommandProcessor processor(Store());
+    processor.SaveArray(L"x", MakeOneDim({L"kept"}));
+    for (const wchar_t* name : {L"a", L"b", L"c"}) processor.SaveArray(name, MakeOneDim({}));
+    Store().WaitForSaves();
+    const std::vector<std::wstring> told = notices.Taken();
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[0], cause);
+    EXPECT_EQ(told[1], L"saving array x failed: " + cause);
+    ArrayMap arrays;
+    uint64_t length = 0;
+    ASSERT_TRUE(processor.FindArray(L"x", arrays, length));
+    EXPECT_EQ(arrays[L"x"]->items, std::vector<std::wstring>{L"kept"});
+    std::wstring value;
+    EXPECT_FALSE(Store().GetSetting(L"tabWidth", value));
+    EXPECT_FALSE(Store().Close());
+    EXPECT_EQ(Store().UnsavedNotice(), L"arrays not saved: x, a, b, c");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "missing.db"));
+    EXPECT_EQ(std::filesystem::file_size(elsewhere / "notes.txt"), 19u);
+    EXPECT_TRUE(std::filesystem::is_symlink(File()));
+  }
+  store.reset();
+  std::filesystem::remove(File());
+  store = std::make_unique<CArrayStore>(home);
 }
 
 }  // namespace

@@ -167,15 +167,15 @@ TEST_F(ArraysDatabase, ABusyDatabaseFailsTheSaveAndKeepsTheOldArray) {
   CppSQLite3DB other;
   other.Open(File().string());
   other.ExecuteDML(L"BEGIN IMMEDIATE;");
-  const DatabaseWait brief{std::chrono::milliseconds(50)};
+  Database().SetWait(std::chrono::milliseconds(50));
   try {
-    Database().DbSaveArray(L"n", MakeOneDim({L"new"}), brief);
+    Database().DbSaveArray(L"n", MakeOneDim({L"new"}));
     ADD_FAILURE() << "the save went through a locked database";
   } catch (const CppSQLite3Exception& e) {
     EXPECT_EQ(e.ErrorCode(), 5);
     EXPECT_EQ(e.ErrorMessage(), L"SQLITE_BUSY[5]: database is locked");
   }
-  EXPECT_FALSE(Database().DbPutSetting(L"tabWidth", L"4", brief));
+  EXPECT_FALSE(Database().DbPutSetting(L"tabWidth", L"4"));
   other.ExecuteDML(L"ROLLBACK;");
   auto back = std::make_shared<CVornArray>();
   ASSERT_TRUE(Database().DbLoadArray(L"n", back));

@@ -28,11 +28,13 @@ std::vector<std::wstring> Items(const ArrayMap& arrays, const std::wstring& name
 TEST_F(ArraysProcessor, TheCacheKeepsTheThreeMostRecentlyUsed) {
   CCommandProcessor p(Store());
   for (const wchar_t* name : {L"a", L"b", L"c", L"d"}) p.SaveArray(name, MakeOneDim({name}));
-  EXPECT_EQ(Store().arrayCacheOrder, (std::list<std::wstring>{L"b", L"c", L"d"}));
+  EXPECT_EQ(Store().CachedNames(), (std::vector<std::wstring>{L"b", L"c", L"d"}));
   p.SaveArray(L"b", MakeOneDim({L"b2"}));
-  EXPECT_EQ(Store().arrayCacheOrder, (std::list<std::wstring>{L"c", L"d", L"b"}));
-  EXPECT_EQ(Store().arrayCache.size(), 3u);
-  EXPECT_EQ(Store().arrayCache.at(L"b")->items, std::vector<std::wstring>{L"b2"});
+  EXPECT_EQ(Store().CachedNames(), (std::vector<std::wstring>{L"c", L"d", L"b"}));
+  VornArrayPtr b;
+  ASSERT_TRUE(Store().FindArray(L"b", b));
+  EXPECT_EQ(b->items, std::vector<std::wstring>{L"b2"});
+  EXPECT_EQ(Store().CachedNames(), (std::vector<std::wstring>{L"c", L"d", L"b"}));
   Store().WaitForSaves();
 }
 
@@ -73,7 +75,7 @@ TEST_F(ArraysProcessor, FindArrayLooksAtTemporaryArraysThenTheCacheThenTheDataba
   ASSERT_TRUE(p.FindArray(L"old", arrays, length));  // from the database, into the cache
   EXPECT_EQ(Items(arrays, L"old"), std::vector<std::wstring>{L"stored"});
   EXPECT_EQ(length, 1u);
-  EXPECT_EQ(Store().arrayCacheOrder, (std::list<std::wstring>{L"b", L"c", L"old"}));
+  EXPECT_EQ(Store().CachedNames(), (std::vector<std::wstring>{L"b", L"c", L"old"}));
 
   length = 7;
   ArrayMap untouched;
