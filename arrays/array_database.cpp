@@ -187,6 +187,46 @@ bool HasTable(CppSQLite3DB& db, const std::wstring& name) {
 // array; a few megabytes serve every statement the program runs.
 constexpr const wchar_t* kBoundedPageCache = L"PRAGMA cache_size=-4096;";
 
+// The program's two tables: the columns its statements use, and the schema statements that make
+// each (the indexes with the arrays).
+struct TableForm {
+  const wchar_t* name;
+  std::vector<const wchar_t*> columns;
+  std::vector<size_t> statements;
+  std::vector<const wchar_t*> indexes;
+};
+const TableForm kTables[] = {
+    {L"VORN_ARRAY", {L"ID", L"NAME", L"DONT_AUTO_DELETE", L"DATA", L"LENGTH", L"LAST_USED_DATE"}, {3, 5, 6, 7},
+     {L"ID_INDX", L"NAME_INDX", L"LAST_USED_INDX"}},
+    {L"VORN_SETTING", {L"NAME", L"VAL"}, {4}, {}},
+};
+
+enum class TableState { kMissing, kFits, kOlder };
+
+TableState StateOf(CppSQLite3DB& db, const TableForm& table) {
+  if (!HasTable(db, table.name)) return TableState::kMissing;
+  std::wstring names;
+  for (const wchar_t* column : table.columns) names += std::wstring(names.empty() ? L"'" : L", '") + column + L"'";
+  const int found = db.QueryInteger(std::wstring(L"SELECT COUNT(*) FROM pragma_table_info('") + table.name +
+                                    L"') WHERE upper(name) IN (" + names + L");");
+  return found == int(table.columns.size()) ? TableState::kFits : TableState::kOlder;
+}
+
+// Renames a table of an older form out of the way, with its rows, and lets go of the index names
+// the new table needs. Returns the name it now has.
+std::wstring SetAside(CppSQLite3DB& db, const TableForm& table) {
+  std::wstring aside = std::wstring(table.name) + L"_OLD";
+  for (int n = 2; HasTable(db, aside); ++n) aside = std::wstring(table.name) + L"_OLD" + std::to_wstring(n);
+  Execute(db, std::wstring(L"ALTER TABLE ") + table.name + L" RENAME TO " + aside + L";");
+  for (const wchar_t* index : table.indexes) {
+    if (db.QueryInteger(std::wstring(L"SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name='") + index +
+                        L"' COLLATE NOCASE AND tbl_name='" + aside + L"' COLLATE NOCASE;") > 0) {
+      Execute(db, std::wstring(L"DROP INDEX ") + index + L";");
+    }
+  }
+  return aside;
+}
+
 }  // namespace
 
 CArrayDatabase::~CArrayDatabase() { CloseQuietly(db); }
@@ -216,6 +256,9 @@ void CArrayDatabase::SetWait(std::chrono::milliseconds milliseconds) {
 
 void CArrayDatabase::Ready() {
   if (!home) throw CppSQLite3Exception::NotOpen();
+  // Deleted or replaced while the program runs: what is saved from now on goes to a file that is
+  // there, not to one that nothing can reach.
+  if (db.IsOpen() && db.HasMoved()) CloseQuietly(db);
   if (!db.IsOpen()) OpenFile();
   if (!db.IsOpen()) throw CppSQLite3Exception::NotOpen();
   if (access == Access::kReadWrite) EnsureSchema();
@@ -248,25 +291,40 @@ void CArrayDatabase::OpenFile() {
 
 void CArrayDatabase::EnsureSchema() {
   if (schemaChecked) return;
-  const auto complete = [this] { return HasTable(db, L"VORN_ARRAY") && HasTable(db, L"VORN_SETTING"); };
+  const auto fits = [this] {
+    return std::all_of(std::begin(kTables), std::end(kTables),
+                       [this](const TableForm& table) { return StateOf(db, table) == TableState::kFits; });
+  };
   // Looked at first without writing, so that a file the user may not write still gives its arrays.
-  if (!complete()) {
+  if (!fits()) {
     // A file without any table is new, or was left empty by a first start that did not finish. Its
     // page size can only be set before its first page is made, which taking the write lock does.
     if (db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;") == 0) Execute(db, kSchema[0]);
-    // Looked at again under the write lock: the other connection may have made the tables since.
-    Transaction transaction(db);
-    if (db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;") == 0) {
-      for (size_t i = 1; i < std::size(kSchema); ++i) Execute(db, kSchema[i]);
-    } else {
-      // A file that already holds tables of its own (made by another program, or by hand) gets the
-      // tables it lacks; a table it has is left as it is.
-      if (!HasTable(db, L"VORN_ARRAY")) {
-        for (size_t i : {3, 5, 6, 7}) Execute(db, kSchema[i]);
+    std::vector<std::pair<std::wstring, std::wstring>> setAside;  // a table's name, and the one it now has
+    {
+      // Looked at again under the write lock: the other connection may have made the tables since.
+      Transaction transaction(db);
+      if (db.QueryInteger(L"SELECT COUNT(*) FROM sqlite_master;") == 0) {
+        for (size_t i = 1; i < std::size(kSchema); ++i) Execute(db, kSchema[i]);
+      } else {
+        // A file with tables of its own (made by another program, or by hand) gets the tables it
+        // lacks. A table of ours in an older form, whose columns the statements do not find, is
+        // kept with its rows under another name rather than failing every save.
+        for (const TableForm& table : kTables) {
+          const TableState state = StateOf(db, table);
+          if (state == TableState::kFits) continue;
+          if (state == TableState::kOlder) setAside.emplace_back(table.name, SetAside(db, table));
+          for (size_t i : table.statements) Execute(db, kSchema[i]);
+        }
       }
-      if (!HasTable(db, L"VORN_SETTING")) Execute(db, kSchema[4]);
+      transaction.Commit();
     }
-    transaction.Commit();
+    for (const auto& [table, aside] : setAside) {
+      if (teller) {
+        teller(L"the table " + table + L" of " + vx::FromUtf8(file.string()) +
+               L" was of an older form: it is kept, with its rows, as " + aside + L", and a new one was made");
+      }
+    }
   }
   Execute(db, kBoundedPageCache);
   schemaChecked = true;

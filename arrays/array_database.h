@@ -23,6 +23,8 @@ std::filesystem::path DefaultDataHome();
 class CArrayDatabase {
  public:
   enum class Access { kReadWrite, kReadOnly };
+  // Told what was done to the file so that the program can work with it; once, when it is done.
+  using Teller = std::function<void(const std::wstring& text)>;
   // Run on the connection each time it is opened (tests give the file limits this way).
   using ConnectionSetup = std::function<void(CppSQLite3DB& db)>;
 
@@ -35,13 +37,15 @@ class CArrayDatabase {
   CArrayDatabase& operator=(const CArrayDatabase&) = delete;
 
   // Opens (or creates) the database in dataHome's data folder and makes the tables it lacks. When it
-  // cannot be opened now, every operation tries again. False when it could not be opened now.
+  // cannot be opened now, or its file is deleted or replaced later, every operation tries again.
+  // False when it could not be opened now.
   bool Open(const std::filesystem::path& dataHome);
   // Closes for good: later operations find the database not open.
   void Close();
   bool IsOpen() const { return db.IsOpen(); }
   // How long each statement waits for a file that another program holds.
   void SetWait(std::chrono::milliseconds wait);
+  void SetTeller(Teller teller) { this->teller = std::move(teller); }
   void SetConnectionSetup(ConnectionSetup setup) { this->setup = std::move(setup); }
   // The text the user is shown for a failure of this database: the layer's message, followed by
   // why the file could not be opened or, where the fault lies with the file, by its path.
@@ -69,7 +73,8 @@ class CArrayDatabase {
   // what stands in the way.
   void Ready();
   void OpenFile();
-  // Makes the tables that the file lacks; throws what SQLite reports when it cannot.
+  // Makes the tables that the file lacks, and sets aside a table of an older form; throws what
+  // SQLite reports when it cannot.
   void EnsureSchema();
 
   Access access;
@@ -78,5 +83,6 @@ class CArrayDatabase {
   std::wstring openFailure;  // why the file could not be opened, naming it; empty while open
   std::chrono::milliseconds wait{kStartWait};
   bool schemaChecked = false;
+  Teller teller;
   ConnectionSetup setup;
 };

@@ -27,7 +27,10 @@ milliseconds Doubled(milliseconds pause) { return std::min(pause * 2, kLongestPa
 
 CArrayStore::CArrayStore(const std::filesystem::path& home, CArrayDatabase::ConnectionSetup connectionSetup)
     : dataHome(home), setup(std::move(connectionSetup)), retryPause(kFirstRetryPause), busyPause(kFirstBusyPause) {
-  for (CArrayDatabase* database : {&commands, &writer}) database->SetConnectionSetup(setup);
+  for (CArrayDatabase* database : {&commands, &writer}) {
+    database->SetConnectionSetup(setup);
+    database->SetTeller([this](const std::wstring& text) { Tell(text); });
+  }
   commands.SetWait(CArrayDatabase::kStartWait);
   // Told at once rather than at the first save: the user learns why nothing will be kept.
   if (!commands.Open(dataHome)) Tell(commands.Describe(CppSQLite3Exception::NotOpen()));

@@ -67,8 +67,8 @@ class CArrayStore {
   void PutSetting(const std::wstring& name, const std::wstring& value);
 
   // Told, on whichever thread found it, what the user should know: a save that failed (once for
-  // each array), a database that cannot be opened at start. What was found before a handler was set
-  // is told as soon as one is.
+  // each array), a database that cannot be opened at start, a table set aside. What was found before
+  // a handler was set is told as soon as one is.
   void SetNoticeHandler(NoticeHandler handler);
 
   // Blocks until every save and setting issued so far has been written, or has failed and been

@@ -246,6 +246,12 @@ void CppSQLite3DB::SetBusyTimeout(int32_t milliseconds) {
   if (handle != nullptr) sqlite3_busy_timeout(handle, busyTimeoutMs);
 }
 
+bool CppSQLite3DB::HasMoved() const {
+  int moved = 0;
+  return handle != nullptr && sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+         moved != 0;
+}
+
 void CppSQLite3DB::Close() {
   if (handle == nullptr) return;
   int rc = sqlite3_close(handle);

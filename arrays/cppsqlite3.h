@@ -111,6 +111,8 @@ class CppSQLite3DB {
   bool IsOpen() const { return handle != nullptr; }
   // Applies at once when open, and after every later open.
   void SetBusyTimeout(int32_t milliseconds);
+  // The file that was opened has been deleted, renamed or replaced since.
+  bool HasMoved() const;
 
   sqlite3_stmt* Prepare(const std::wstring& sql);
   CppSQLite3Statement CreateStatement(const std::wstring& sql);

@@ -835,6 +835,43 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     done
     [ "$(times_told "saving array lost failed")" = 1 ] || fail "a failure was told more than once"
     ;;
+  database_file_edges)
+    start_session_bus
+    mkdir -p "$(dirname "$database")" "$work/elsewhere"
+    # A symbolic link at the database's path is not followed: nothing is made where it points, the
+    # user is told why, and the array is kept for the session.
+    ln -s "$work/elsewhere/target.db" "$database"
+    not_open="CPPSQLITE_ERROR[1000]: Database not open ($database is a symbolic link, which is not followed)"
+    start_program /background
+    wait_until_ready
+    wait_until 10 "the link was not told" told "$not_open"
+    copy $'linked\nvx.gl x'
+    expect_clip $'linked\n'
+    wait_until 10 "the failed save was not told" told "saving array x failed: $not_open"
+    push_out_of_the_cache
+    copy 'vx.p $x'
+    expect_clip "linked"
+    kill -TERM "$program_pid"
+    wait_for_exit "$program_pid" 5 || fail "the program ended with status $? on SIGTERM"
+    [ -e "$work/elsewhere/target.db" ] && fail "the database was made where the link points"
+    # A table VORN_ARRAY of an older form is kept aside with its rows, once; saves work again.
+    rm "$database"
+    sqlite3 "$database" "CREATE TABLE VORN_ARRAY(NAME TEXT UNIQUE, DATA BLOB); INSERT INTO VORN_ARRAY VALUES ('mine', x'0102');" ||
+      fail "sqlite3 could not make the older table"
+    aside="the table VORN_ARRAY of $database was of an older form: it is kept, with its rows, as VORN_ARRAY_OLD, and a new one was made"
+    for start in first second; do
+      start_program /background
+      wait_until_ready
+      copy "$start"$'\nvx.gl '"$start"
+      expect_clip "$start"$'\n'
+      wait_until 10 "the save after the older table was not written" is_stored "$start"
+      kill -TERM "$program_pid"
+      wait_for_exit "$program_pid" 5 || fail "the program ended with status $? on SIGTERM"
+    done
+    [ "$(times_told "$aside")" = 1 ] || fail "the older table was not told once"
+    [ "$(sqlite3 "$database" "SELECT hex(DATA) FROM VORN_ARRAY_OLD WHERE NAME='mine';")" = 0102 ] ||
+      fail "the older table's rows were not kept"
+    ;;
   *)
     fail "unknown case"
     ;;

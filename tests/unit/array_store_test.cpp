@@ -157,13 +157,6 @@ TEST(ArrayStore, ASaveThatFailsIsToldAndItsArrayKeptForTheSession) {
          std::filesystem::resize_file(folder / "Vastrode.db", 20000);
        },
        nullptr, nullptr},
-      {"old schema",
-       [](const std::filesystem::path& folder) {
-         CppSQLite3DB old;
-         old.Open((folder / "Vastrode.db").string());
-         old.ExecuteDML(L"CREATE TABLE VORN_ARRAY(ID INTEGER PRIMARY KEY, NAME TEXT UNIQUE, DATA BLOB);");
-       },
-       nullptr, L"SQLITE_ERROR[1]: no such column: DONT_AUTO_DELETE"},
       {"database path is a folder",
        [](const std::filesystem::path& folder) { std::filesystem::create_directories(folder / "Vastrode.db"); },
        nullptr, L"CPPSQLITE_ERROR[1000]: Database not open ({file} is a folder)"},
@@ -396,6 +389,25 @@ TEST_F(ArrayStoreFile, TheEvictionAfterACommandRunsBehindItsSaves) {
   EXPECT_TRUE(Stored(L"new"));
 }
 
+TEST_F(ArrayStoreFile, AFileDeletedWhileTheProgramRunsIsMadeAgain) {
+  Notices notices(Store());
+  Store().SaveArray(L"before", MakeOneDim({L"x"}));
+  Store().WaitForSaves();
+  std::filesystem::remove(File());
+  Store().SaveArray(L"after", MakeOneDim({L"y"}));
+  Store().WaitForSaves();
+  EXPECT_TRUE(notices.Taken().empty());
+  EXPECT_TRUE(std::filesystem::exists(File()));
+  CArrayDatabase reopened;
+  ASSERT_TRUE(reopened.Open(home));
+  auto back = std::make_shared<CVornArray>();
+  ASSERT_TRUE(reopened.DbLoadArray(L"after", back));
+  EXPECT_EQ(back->items, std::vector<std::wstring>{L"y"});
+  // The command worker's connection follows the file too.
+  EXPECT_FALSE(Database().DbLoadArray(L"before", std::make_shared<CVornArray>()));
+  EXPECT_TRUE(Database().DbLoadArray(L"after", std::make_shared<CVornArray>()));
+}
+
 TEST_F(ArrayStoreFile, ADatabaseThatCouldNotBeOpenedIsOpenedWhenItCanBe) {
   store.reset();
   std::filesystem::remove_all(home / "Vastrode");
@@ -452,6 +464,48 @@ TEST_F(ArrayStoreFile, ASymbolicLinkAtTheDatabasePathIsNotFollowed) {
   store.reset();
   std::filesystem::remove(File());
   store = std::make_unique<CArrayStore>(home);
+}
+
+// A table VORN_ARRAY that an older program made, without the columns the statements use, would
+// fail every save; it is kept with its rows under another name, once, and the user is told.
+TEST_F(ArrayStoreFile, AnArrayTableOfAnOlderFormIsKeptAsideWithItsRows) {
+  const struct {
+    const char* what;
+    const wchar_t* table;
+  } forms[] = {
+      {"name and data", L"CREATE TABLE VORN_ARRAY(NAME TEXT UNIQUE, DATA BLOB);"},
+      {"without the eviction columns", L"CREATE TABLE VORN_ARRAY(ID INTEGER PRIMARY KEY, NAME TEXT UNIQUE, DATA BLOB);"},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.what);
+    store.reset();
+    std::filesystem::remove(File());
+    {
+      CppSQLite3DB old;
+      old.Open(File().string());
+      old.ExecuteDML(form.table);
+      old.ExecuteDML(L"CREATE UNIQUE INDEX NAME_INDX on VORN_ARRAY(NAME ASC);");
+      old.ExecuteDML(L"INSERT INTO VORN_ARRAY(NAME, DATA) VALUES ('mine', x'0102'), ('yours', NULL);");
+    }
+    store = std::make_unique<CArrayStore>(home);
+    Notices notices(Store());
+    Store().SaveArray(L"a", MakeOneDim({L"x"}));
+    Store().WaitForSaves();
+    EXPECT_EQ(notices.Taken(), std::vector<std::wstring>{L"the table VORN_ARRAY of " + FromUtf8(File().string()) +
+                                                        L" was of an older form: it is kept, with its rows, as "
+                                                        L"VORN_ARRAY_OLD, and a new one was made"});
+    EXPECT_TRUE(Stored(L"a"));
+    EXPECT_EQ(Db().QueryInteger(L"SELECT COUNT(*) FROM VORN_ARRAY_OLD WHERE NAME IN ('mine', 'yours')"), 2);
+    EXPECT_EQ(Db().QueryInteger(L"SELECT length(DATA) FROM VORN_ARRAY_OLD WHERE NAME='mine'"), 2);
+    // The next start finds the file as it should be, and says nothing.
+    store = std::make_unique<CArrayStore>(home);
+    Notices again(Store());
+    Store().SaveArray(L"b", MakeOneDim({L"y"}));
+    Store().WaitForSaves();
+    EXPECT_TRUE(again.Taken().empty());
+    EXPECT_TRUE(Stored(L"a"));
+    EXPECT_EQ(Db().QueryInteger(L"SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'VORN_ARRAY_OLD%'"), 1);
+  }
 }
 
 }  // namespace
