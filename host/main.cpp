@@ -17,6 +17,8 @@
 namespace {
 
 int signalPipe[2] = {-1, -1};
+// The window whose Exit a stop signal runs; before there is one, a signal only ends the loop.
+CVastrodeDlg* running = nullptr;
 
 // Interrupts whatever the thread was doing, so it leaves errno as it found it. The socket does not
 // block: with signals coming faster than they are read, the bytes already there are enough.
@@ -27,8 +29,8 @@ void OnStopSignal(int) {
   errno = savedErrno;
 }
 
-// A stop signal (a session logout, kill, Ctrl+C) ends the event loop as Exit does, so that the same
-// orderly shutdown runs. The socket's ends close on exec, so the browser or mail program that a
+// A stop signal (a session logout, kill, Ctrl+C) runs Exit, so that the same bounded, orderly
+// shutdown runs. The socket's ends close on exec, so the browser or mail program that a
 // link starts does not inherit them.
 void RouteStopSignalsToExit(QObject* parent) {
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
@@ -37,7 +39,11 @@ void RouteStopSignalsToExit(QObject* parent) {
     char bytes[64];
     while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
     }
-    CVastrodeDlg::Exit();
+    if (running != nullptr) {
+      running->Exit();
+    } else {
+      QCoreApplication::exit(0);
+    }
   });
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
@@ -45,8 +51,6 @@ void RouteStopSignalsToExit(QObject* parent) {
   action.sa_flags = SA_RESTART;
   for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) sigaction(signalNumber, &action, nullptr);
 }
-
-constexpr std::chrono::seconds kWorkerGrace(10);
 
 }  // namespace
 
@@ -75,13 +79,14 @@ int main(int argc, char* argv[]) {
     CVastrodeDlg window(background);
     QObject::connect(&instance, &vx::CSingleInstance::restoreRequested, &window, &CVastrodeDlg::ShowFromTray);
     if (!background) window.show();
+    running = &window;
     app.exec();
-    window.Withdraw();
-    // No new work from here on; a command, a plain copy or a save that is still running must end
-    // before its processor and the database connection go away.
-    if (!window.StopWork(kWorkerGrace)) {
-      // Something hangs: leave without tearing down what it still uses. The database is left to
-      // its journal, which keeps it whole.
+    running = nullptr;
+    // A command, a plain copy or a save that is still running must end before its processor and
+    // the database connections go away.
+    if (!window.FinishWork()) {
+      // Something still runs: leave without tearing down what it uses. The database is left to its
+      // journal, which keeps it whole.
       std::_Exit(0);
     }
   }

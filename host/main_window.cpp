@@ -9,8 +9,11 @@
 #include <QPainter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QThread>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cstdio>
 
 #include "engine/constants.h"
 #include "platform/desktop.h"
@@ -27,6 +30,10 @@ namespace {
 const QColor kCaptionColour(58, 70, 100);
 const QColor kTitleColour(220, 220, 220);
 constexpr int kRedrawAfterRestoreMs = 50;
+// The program ends within five seconds of Exit, whatever the database or a command does: the work
+// gets this long, the notification of arrays not saved at most kNoticeWait after it.
+constexpr std::chrono::milliseconds kExitWork(2500);
+constexpr std::chrono::milliseconds kNoticeWait(1000);
 
 // The main window's template: the tab control at (6, 19) dialog units, 684 wide, in a window
 // 696 wide.
@@ -74,7 +81,7 @@ CVastrodeDlg::CVastrodeDlg(bool background, const std::filesystem::path& dataHom
                                                            [] { vx::OpenLink(vx::kTutorialPage); },
                                                            [] { vx::OpenLink(vx::kWebSite); },
                                                            [this] { ShowAbout(); },
-                                                           [] { Exit(); }});
+                                                           [this] { Exit(); }});
   tray->Add();
 
   if (vx::AutostartEntryExists()) settingsPage->SetAutoStartChecked(true);
@@ -95,23 +102,50 @@ CVastrodeDlg::~CVastrodeDlg() {
 }
 
 void CVastrodeDlg::Exit() {
-  // Not quit(): that first asks every window to close and gives up when one refuses, and this
-  // window's close only hides it.
-  QCoreApplication::exit(0);
+  if (exiting) return;
+  exiting = true;
+  Withdraw();
+  workStopped = StopWork(kExitWork);
+  // The loop ends through exit(), not quit(): quit() first asks every window to close and gives up
+  // when one refuses, and this window's close only hides it.
+  const std::wstring unsaved = store.UnsavedNotice();
+  if (unsaved.empty()) {
+    QCoreApplication::exit(0);
+    return;
+  }
+  // An array that could not be written is named while the loop still runs, and the loop ends once
+  // the notification service has the notice, or a moment later at most. Without a service, the
+  // terminal is all that is left.
+  ShowDesktopNotice(nullptr, unsaved, [unsaved](bool taken) {
+    if (!taken) std::fprintf(stderr, "Vastrode: %s\n", QString::fromStdWString(unsaved).toLocal8Bit().constData());
+    QCoreApplication::exit(0);
+  });
+  QTimer::singleShot(kNoticeWait, qApp, [] { QCoreApplication::exit(0); });
+}
+
+bool CVastrodeDlg::FinishWork() {
+  if (!exiting) {
+    exiting = true;
+    Withdraw();
+    workStopped = StopWork(kExitWork);
+  }
+  return workStopped;
 }
 
 void CVastrodeDlg::Withdraw() {
   hide();
   tray->Remove();
-  // The event loop has ended: hand the changes to the display now, not after the wait.
+  // Hand the changes to the display now, not after the wait for the work.
   QGuiApplication::sync();
 }
 
 bool CVastrodeDlg::StopWork(std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
   const bool workersEnded = host->Shutdown(timeout);
-  // Saves still queued reach the database before it closes, even when a worker hangs.
-  store.Close(timeout);
-  return workersEnded;
+  // What is not written yet is tried once more, even when a worker hangs.
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  store.Close(std::max(left, std::chrono::milliseconds(0)));
+  return workersEnded && store.SavingEnded();
 }
 
 void CVastrodeDlg::LoadCaptionImages() {

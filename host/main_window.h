@@ -28,14 +28,13 @@ class CVastrodeDlg : public QWidget {
 
   // What a double click on the tray icon or a second start does: unpark, show, restore.
   void ShowFromTray();
-  // Exit on the tray menu and the stop signals: ends the event loop whatever windows are open.
-  static void Exit();
-  // On the way out: the window and the tray icon go at once, before the wait for the workers.
-  void Withdraw();
-  // Stops taking clipboard work and waits, at most for the timeout each, for the running workers
-  // and then, whether or not they ended, for the array saves; then closes the database. True when
-  // no worker runs any more.
-  bool StopWork(std::chrono::milliseconds timeout);
+  // Exit on the tray menu and the stop signals, whatever windows are open: the window and the tray
+  // icon go at once, the work stops within a few seconds whatever the database does, the user is
+  // told of each array that could not be written, and then the event loop ends.
+  void Exit();
+  // After the event loop: stops the work if Exit did not. True when nothing runs any more, so that
+  // what the work uses may be destroyed.
+  bool FinishWork();
 
   bool IsParkedOffScreen() const { return parkedOffScreen; }
   const vx::CaptionLayout& Caption() const { return caption; }
@@ -61,6 +60,11 @@ class CVastrodeDlg : public QWidget {
   void PauseExampleAnimation();
   // Plays the Examples animation again and redraws the window shortly after.
   void ResumeExampleAnimation();
+  // The window and the tray icon go, before the wait for the work.
+  void Withdraw();
+  // Stops taking clipboard work, waits for the running workers, and has the store try once more
+  // what it has not written, all within the timeout. True when nothing runs any more.
+  bool StopWork(std::chrono::milliseconds timeout);
   bool IsTabWidthEmpty(const std::wstring& tabWidthText) const { return tabWidthText.empty(); }
   void OnTabSelChange(int index);
   // The General page is shown and its tab width is empty: the tab may not change.
@@ -99,6 +103,9 @@ class CVastrodeDlg : public QWidget {
   bool closeNormal = true, minimizeNormal = true;
 
   CCaptionDrag captionDrag;
+
+  bool exiting = false;
+  bool workStopped = false;
 
   bool parkedOffScreen = false;
   int parkedWidth = 0, parkedHeight = 0;

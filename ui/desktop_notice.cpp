@@ -8,7 +8,7 @@
 
 #include "ui/tray.h"
 
-void ShowDesktopNotice(CTrayIcon* tray, const std::wstring& text) {
+void ShowDesktopNotice(CTrayIcon* tray, const std::wstring& text, std::function<void(bool taken)> handedOver) {
   const QString body = QString::fromStdWString(text);
   QPointer<CTrayIcon> fallback(tray);
   auto balloon = [fallback, body] {
@@ -17,6 +17,7 @@ void ShowDesktopNotice(CTrayIcon* tray, const std::wstring& text) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
     balloon();
+    if (handedOver) handedOver(false);
     return;
   }
   QDBusMessage notify = QDBusMessage::createMethodCall(
@@ -25,9 +26,11 @@ void ShowDesktopNotice(CTrayIcon* tray, const std::wstring& text) {
   notify << QStringLiteral("Vastrode") << uint(0) << QString() << QStringLiteral("Vastrode") << body << QStringList()
          << QVariantMap() << int(-1);
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify));
-  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher, balloon] {
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher, balloon, handedOver] {
     // No notification service answers: the tray icon says it instead.
-    if (watcher->isError()) balloon();
+    const bool taken = !watcher->isError();
+    if (!taken) balloon();
     watcher->deleteLater();
+    if (handedOver) handedOver(taken);
   });
 }

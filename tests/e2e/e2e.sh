@@ -218,7 +218,8 @@ database=$XDG_DATA_HOME/Vastrode/Vastrode.db
 database_locked() { ! sqlite3 -cmd '.timeout 0' "$database" 'SELECT COUNT(*) FROM sqlite_master;' >/dev/null 2>&1; }
 lock_database_for() {
   mkdir -p "$(dirname "$database")"
-  { echo 'BEGIN EXCLUSIVE;'; echo 'SELECT 1;'; sleep "$1"; echo 'COMMIT;'; } | sqlite3 "$database" >/dev/null 2>&1 &
+  # sqlite3 itself waits out the hold, so that ending it (as the cleanup does) ends the hold at once.
+  printf 'BEGIN EXCLUSIVE;\nSELECT 1;\n.shell sleep %s\nCOMMIT;\n' "$1" | sqlite3 "$database" >/dev/null 2>&1 &
   locker_pid=$!
   pids+=("$locker_pid")
   wait_until 10 "the database could not be locked" database_locked
@@ -252,6 +253,12 @@ mount_small_disk() {
 }
 fill_disk() { head -c 4M /dev/zero >"$XDG_DATA_HOME/filler" 2>/dev/null; }
 free_disk() { rm -f "$XDG_DATA_HOME/filler"; }
+ended_within() {
+  local began=$1 limit=$2 took
+  took=$(($(now_ms) - began))
+  [ $took -le $((limit * 1000)) ] || fail "the program took $took ms to end"
+  echo "ended $took ms after it was asked to"
+}
 
 start_window_manager
 case $case_name in
@@ -793,6 +800,30 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     [ "$(tr -d Z <"$database" | wc -c)" = 0 ] && [ "$(wc -c <"$database")" = 8192 ] ||
       fail "something was written into the damaged file"
     ;;
+  exit_while_the_database_is_locked)
+    # Another program holds the file for longer than anyone waits; a save waits for it. Both ways
+    # out end the program within 5 s, and the user is told which array was not saved.
+    start_session_bus
+    start_tray
+    start_program /background
+    wait_until_ready
+    lock_database_for 70
+    for way in SIGTERM Exit; do
+      copy "kept by $way"$'\n'"vx.gl s$way"
+      expect_clip "kept by $way"$'\n'
+      began=$(now_ms)
+      if [ $way = SIGTERM ]; then
+        kill -TERM "$program_pid"
+      else
+        choose_on_tray_menu 4
+        began=$(now_ms)
+      fi
+      wait_for_exit "$program_pid" 5 || fail "the program ended with status $? on $way"
+      ended_within "$began" 5
+      told "arrays not saved: s$way" || fail "the array left unsaved by $way was not named"
+      [ $way = SIGTERM ] && { start_program /background; wait_until_ready; }
+    done
+    ;;
   full_disk_then_freed)
     # The disk is full when the program starts, then while it runs; each time the space comes
     # back, what failed is written: with the next save, or at the end. Nothing is lost by a restart.
@@ -827,6 +858,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     free_disk
     kill -TERM "$program_pid"
     wait_for_exit "$program_pid" 5 || fail "the program ended with status $? on SIGTERM"
+    told "arrays not saved" && fail "an array was named unsaved although the space came back"
     start_program /background
     wait_until_ready
     for name in lost atexit; do
@@ -839,7 +871,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     start_session_bus
     mkdir -p "$(dirname "$database")" "$work/elsewhere"
     # A symbolic link at the database's path is not followed: nothing is made where it points, the
-    # user is told why, and the array is kept for the session.
+    # user is told why, and the array is kept for the session and named at the end.
     ln -s "$work/elsewhere/target.db" "$database"
     not_open="CPPSQLITE_ERROR[1000]: Database not open ($database is a symbolic link, which is not followed)"
     start_program /background
@@ -853,6 +885,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     expect_clip "linked"
     kill -TERM "$program_pid"
     wait_for_exit "$program_pid" 5 || fail "the program ended with status $? on SIGTERM"
+    told "arrays not saved: x, a, b, c" || fail "the arrays kept for the session were not named"
     [ -e "$work/elsewhere/target.db" ] && fail "the database was made where the link points"
     # A table VORN_ARRAY of an older form is kept aside with its rows, once; saves work again.
     rm "$database"
