@@ -7,6 +7,7 @@
 // and the whole copy on the real clipboard are timed by bench/clipboard_e2e.sh.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -115,10 +116,12 @@ void BM_CopyRoute(benchmark::State& state) {
   SteppingClock clock;
   RefusingLoop loop;
   vx::CClipboardHost host(processor, clipboard, clock, loop);
+  // With what the reading counts on the way, as the clipboard hands it over.
   const vx::TextPrint print = vx::TextPrint::Of(CopiedText());
+  const size_t lineFeeds = size_t(std::count(CopiedText().begin(), CopiedText().end(), L'\n'));
   for (auto _ : state) {
     state.PauseTiming();
-    clipboard.content = {vx::ClipboardContent::Kind::kText, CopiedText(), {}, print};
+    clipboard.content = {vx::ClipboardContent::Kind::kText, CopiedText(), {}, print, nullptr, lineFeeds};
     state.ResumeTiming();
     host.ReadClipboard();
   }

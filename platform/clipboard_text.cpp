@@ -48,9 +48,32 @@ TextPrint TextHasher::Finish() const {
   return {count, h};
 }
 
+void TextHasher::Add(const wchar_t* characters, size_t n) {
+  while (n > 0 && count % kLanes != 0) {
+    Add(static_cast<char32_t>(*characters++));
+    --n;
+  }
+  // Eight scalar chains: the processor runs them side by side, where packing them into vector
+  // registers, which have no 64-bit multiply, would cost three multiplies each.
+  static_assert(kLanes == 8);
+  uint64_t l0 = lanes[0], l1 = lanes[1], l2 = lanes[2], l3 = lanes[3], l4 = lanes[4], l5 = lanes[5], l6 = lanes[6],
+           l7 = lanes[7];
+  const size_t whole = n - n % kLanes;
+  for (size_t i = 0; i < whole; i += kLanes) {
+    const wchar_t* c = characters + i;
+    l0 = Step(l0, char32_t(c[0])), l1 = Step(l1, char32_t(c[1])), l2 = Step(l2, char32_t(c[2]));
+    l3 = Step(l3, char32_t(c[3])), l4 = Step(l4, char32_t(c[4])), l5 = Step(l5, char32_t(c[5]));
+    l6 = Step(l6, char32_t(c[6])), l7 = Step(l7, char32_t(c[7]));
+  }
+  lanes[0] = l0, lanes[1] = l1, lanes[2] = l2, lanes[3] = l3, lanes[4] = l4, lanes[5] = l5, lanes[6] = l6;
+  lanes[7] = l7;
+  count += whole;
+  for (size_t i = whole; i < n; ++i) Add(static_cast<char32_t>(characters[i]));
+}
+
 TextPrint TextPrint::Of(std::wstring_view text) {
   TextHasher hasher;
-  for (wchar_t c : text) hasher.Add(static_cast<char32_t>(c));
+  hasher.Add(text.data(), text.size());
   return hasher.Finish();
 }
 
@@ -74,6 +97,7 @@ EngineTextBuilder::EngineTextBuilder(size_t expectedLength, size_t room) {
 }
 
 void EngineTextBuilder::Flush() {
+  hasher.Add(buffer, used);
   if (mode == Mode::kKeeping && text.size() + used <= kMaxCommandLength && lineFeeds <= kMaxCommandLineFeeds) {
     text.append(buffer, used);
     keptLineFeeds = lineFeeds;
@@ -122,13 +146,38 @@ void EngineTextBuilder::Cut(wchar_t c) {
   tail.Add(c);
 }
 
+size_t EngineTextBuilder::PutAscii(const unsigned char* bytes, size_t i, size_t length) {
+  // Put, with what it keeps in registers, and the buffer's room checked once for a CR LF.
+  size_t at = used, feeds = lineFeeds;
+  char32_t last = previous;
+  for (; i < length && bytes[i] < 0x80; ++i) {
+    if (at >= kBufferLength - 1) {
+      used = at;
+      lineFeeds = feeds;
+      Flush();
+      at = used;
+    }
+    const wchar_t c = bytes[i];
+    if (c == L'\n') {
+      ++feeds;
+      if (last != U'\r') buffer[at++] = L'\r';
+    }
+    buffer[at++] = c;
+    last = static_cast<char32_t>(c);
+  }
+  used = at;
+  lineFeeds = feeds;
+  previous = last;
+  if (used == kBufferLength) Flush();
+  return i;
+}
+
 size_t EngineTextBuilder::DecodeUtf8(const unsigned char* bytes, size_t length, bool final) {
   size_t i = 0;
   while (i < length) {
     unsigned char b = bytes[i];
     if (b < 0x80) {
-      Put(b);
-      ++i;
+      i = PutAscii(bytes, i, length);
       continue;
     }
     LeadByte lead = Lead(b);
@@ -216,15 +265,31 @@ std::wstring EngineTextBuilder::Finish() {
 
 size_t WriteClipboardUtf8(std::wstring_view text, char* out, TextPrint& readBack) {
   auto* o = reinterpret_cast<unsigned char*>(out);
+  // What a reading of the written text gives, seen through the reading's own translation, hashed
+  // a block at a time.
   TextHasher reading;
+  wchar_t read[4096];
+  size_t held = 0;
+  auto readAs = [&](wchar_t c) {
+    read[held++] = c;
+    if (held == std::size(read)) {
+      reading.Add(read, held);
+      held = 0;
+    }
+  };
   char32_t previous = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     char32_t c = static_cast<char32_t>(text[i]);
     if (c == U'\r' && i + 1 < text.size() && text[i + 1] == L'\n') continue;
-    if (!IsScalarValue(c)) c = kReplacement;
     if (c < 0x80) {
       *o++ = static_cast<unsigned char>(c);
-    } else if (c < 0x800) {
+      if (c == U'\n' && previous != U'\r') readAs(L'\r');
+      readAs(static_cast<wchar_t>(c));
+      previous = c;
+      continue;
+    }
+    if (!IsScalarValue(c)) c = kReplacement;
+    if (c < 0x800) {
       *o++ = static_cast<unsigned char>(0xC0 | (c >> 6));
       *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
@@ -237,11 +302,10 @@ size_t WriteClipboardUtf8(std::wstring_view text, char* out, TextPrint& readBack
       *o++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
       *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
     }
-    // What a reading of the written text gives, seen through the reading's own translation.
-    if (c == U'\n' && previous != U'\r') reading.Add(U'\r');
-    reading.Add(c);
+    readAs(static_cast<wchar_t>(c));
     previous = c;
   }
+  reading.Add(read, held);
   readBack = reading.Finish();
   return static_cast<size_t>(o - reinterpret_cast<unsigned char*>(out));
 }

@@ -21,21 +21,28 @@ struct TextPrint {
   static TextPrint Of(std::wstring_view text);
 };
 
-// Hashes characters one at a time. Four lanes, chosen by position, keep the multiplications
+// Hashes characters one at a time. Eight lanes, chosen by position, keep the multiplications
 // independent of each other, so the hash keeps pace with the conversion it rides along with.
 class TextHasher {
  public:
   void Add(char32_t c) {
-    uint64_t& lane = lanes[count & 3];
-    lane = (lane ^ c) * kMultiplier;
-    lane ^= lane >> 29;
+    uint64_t& lane = lanes[count % kLanes];
+    lane = Step(lane, c);
     ++count;
   }
+  // The same as adding them one by one, with the lanes held apart while it runs.
+  void Add(const wchar_t* characters, size_t n);
   TextPrint Finish() const;
 
  private:
+  static uint64_t Step(uint64_t lane, char32_t c) {
+    lane = (lane ^ c) * kMultiplier;
+    return lane ^ (lane >> 29);
+  }
   static constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-  uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
+  static constexpr size_t kLanes = 8;
+  uint64_t lanes[kLanes] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull,
+                            0x452821E638D01377ull, 0xBE5466CF34E90C6Cull, 0xC0AC29B7C97C50DDull, 0x3F84D5B5B5470917ull};
   size_t count = 0;
 };
 
@@ -54,8 +61,9 @@ class LastLineHead {
   bool nonBlank = false;
 };
 
-// Builds the engine's text from clipboard data, which may arrive in pieces: line ends translated,
-// characters hashed and line feeds counted while each character is written, once.
+// Builds the engine's text from clipboard data, which may arrive in pieces: line ends translated
+// and line feeds counted while each character is written, and the characters hashed on their way
+// into the text, once.
 // What it keeps is bounded by what can still be used: a command takes at most kMaxCommandLength
 // characters and kMaxCommandLineFeeds line feeds, a plain copy far fewer. Blanks beyond that are
 // counted but not kept (a command line ignores them); the first other character beyond it makes
@@ -96,10 +104,11 @@ class EngineTextBuilder {
   }
   void Emit(char32_t c) {
     buffer[used++] = static_cast<wchar_t>(c);
-    hasher.Add(c);
     if (used == kBufferLength) Flush();
   }
   void Flush();
+  // A run of ASCII bytes, the usual text, from bytes[i]; returns where the run ends.
+  size_t PutAscii(const unsigned char* bytes, size_t i, size_t length);
   // One character past the fast path: at the limits, held blanks, or a text already cut.
   void KeepOne(wchar_t c);
   void Cut(wchar_t c);

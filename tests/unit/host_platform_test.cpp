@@ -160,9 +160,13 @@ TEST(HostClipboardText, TextPastTheCommandLimitsKeepsOnlyWhatTellsItsLastLine) {
                         Case{L"\n  vx.h  \n \n", true}, Case{L"\nvx", true}, Case{L"\nvx.h\n \v", true},
                         Case{L"\n\f vx.p 2 \r\n", true}, Case{L"\nvx\t.h", true}, Case{L"\nabc\nvx.h\n\nq", true}}) {
     const std::wstring whole = body + c.ending;
-    EngineTextBuilder builder;
+    EngineTextBuilder builder, fromUtf8;
     builder.AddUtf32(whole);
     std::wstring text = builder.Finish();
+    // The same text as UTF-8, the way it mostly comes.
+    fromUtf8.AddUtf8(ToUtf8(whole));
+    EXPECT_EQ(fromUtf8.Finish(), text) << ToUtf8(c.ending);
+    EXPECT_EQ(fromUtf8.TooLarge(), c.tooLarge) << ToUtf8(c.ending);
     const std::string label = ToUtf8(c.ending);
     EXPECT_EQ(builder.TooLarge(), c.tooLarge) << label;
     std::wstring all = Translated(whole);
