@@ -102,6 +102,7 @@ bool X11Clipboard::Impl::TakeOwnership(std::shared_ptr<const x11::Offer> placed)
   {
     std::lock_guard<std::mutex> guard(lock);
     offer = placed;
+    ++takes;
   }
   // The offer is in place before the clipboard is ours, so that the first request finds it.
   xcb_set_selection_owner(x, window, atoms.clipboard, XCB_CURRENT_TIME);
@@ -201,6 +202,7 @@ void X11Clipboard::Impl::OnOwnerChange(const xcb_xfixes_selection_notify_event_t
   if (change.owner == window) {
     // The program's own write, which it has told of already.
     ownedSince = change.selection_timestamp;
+    ++takesSeen;
     return;
   }
   // Another program's copy (or the clipboard emptied): told first, so that a reading it outdates
@@ -210,12 +212,13 @@ void X11Clipboard::Impl::OnOwnerChange(const xcb_xfixes_selection_notify_event_t
 }
 
 void X11Clipboard::Impl::OnSelectionClear() {
-  // Another program has taken the clipboard. Transfers under way keep their own share of the text;
-  // unless the program has taken it back meanwhile, nothing more is offered.
-  auto owner = x11::Own(xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, atoms.clipboard), nullptr));
-  if (owner && owner->owner == window) return;
+  // Another program has taken the clipboard; transfers under way keep their own share of the text.
+  // The display tells of takings in the order it did them: one of the program's own that it has not
+  // told of yet came after this, and the offer placed for it stands. (Asking the display who owns
+  // the clipboard now would race with a write on the UI thread, whose new offer the answer, already
+  // on its way, would take away.)
   std::lock_guard<std::mutex> guard(lock);
-  offer.reset();
+  if (takesSeen == takes) offer.reset();
 }
 
 Clock::time_point X11Clipboard::Impl::NextDeadline() const {

@@ -139,6 +139,7 @@ class X11Clipboard::Impl {
   std::mutex lock;
   std::deque<std::function<void(ClipboardContent)>> asked;
   std::shared_ptr<const x11::Offer> offer;
+  uint64_t takes = 0;  // the program's takings of the clipboard, counted when asked for
   bool stopping = false;
 
   // The thread's own.
@@ -146,6 +147,7 @@ class X11Clipboard::Impl {
   std::unique_ptr<x11::Reading> reading;
   std::vector<x11::Transfer> transfers;
   xcb_timestamp_t ownedSince = XCB_CURRENT_TIME;
+  uint64_t takesSeen = 0;  // those the display has told of
   bool broken = false;
 };
 

@@ -36,7 +36,7 @@ class Peer {
   // As a program leaves through Xlib: once the server has done all it was asked.
   void Leave() {
     if (x == nullptr) return;
-    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    Sync();
     xcb_disconnect(x);
     x = nullptr;
   }
@@ -52,6 +52,8 @@ class Peer {
     xcb_set_selection_owner(x, window, clipboard, XCB_CURRENT_TIME);
     xcb_flush(x);
   }
+  // Returns once the server has done all that was asked.
+  void Sync() { std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr)); }
   // Offers UTF8_STRING; false when the request is not for the list of targets.
   bool AnswerTargets(const xcb_selection_request_event_t& request) {
     if (request.target != targets) return false;
@@ -199,6 +201,42 @@ TEST_F(X11ClipboardTest, TwoTransfersOfOneLargeTextToOneWindowBothComplete) {
   }
   EXPECT_TRUE(received[properties[0]].bytes == expected);
   EXPECT_TRUE(received[properties[1]].bytes == expected);
+}
+
+// The program writes a result just as another program takes the clipboard from it: the word that
+// the clipboard is lost reaches the component's thread while the write puts the new text in place.
+// A write that succeeds leaves its text offered to every reader, however the two meet.
+TEST_F(X11ClipboardTest, AWriteRightAfterAnotherProgramTookTheClipboardStaysOffered) {
+  ASSERT_TRUE(clipboard->WriteText(L"first"));
+  Peer other;
+  const xcb_atom_t property = InternAtom(other.x, "VX_TEST_RESULT");
+  for (int round = 0; round < 400; ++round) {
+    other.TakeClipboard();
+    other.Sync();
+    // A pause of a different length each round, so that the write meets the lost clipboard at every
+    // point of its way through the component.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(round % 200);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    const std::wstring result = L"result " + std::to_wstring(round);
+    ASSERT_TRUE(clipboard->WriteText(result));
+    xcb_convert_selection(other.x, other.window, other.clipboard, other.utf8, property, XCB_CURRENT_TIME);
+    xcb_flush(other.x);
+    Event e = other.Next();
+    while (e && (e->response_type & 0x7F) != XCB_SELECTION_NOTIFY) e = other.Next();
+    ASSERT_TRUE(e) << "no answer in round " << round;
+    const auto& notify = reinterpret_cast<const xcb_selection_notify_event_t&>(*e);
+    ASSERT_NE(notify.property, xcb_atom_t(XCB_NONE)) << "refused in round " << round;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            other.x, xcb_get_property(other.x, 1, other.window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr),
+        &std::free);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                          size_t(xcb_get_property_value_length(reply.get()))),
+              "result " + std::to_string(round));
+    loop.PumpUi();
+  }
 }
 
 TEST_F(X11ClipboardTest, OwnerThatLeavesHalfwayThroughATextEndsTheReadingAtOnce) {
