@@ -3,6 +3,7 @@
 // that every reader takes (xsel takes at most 4 MB from one property), any number of transfers at
 // once, each with its own time-out.
 #include <algorithm>
+#include <new>
 
 #include "platform/qt/x11_clipboard_impl.h"
 #include "platform/qt/x11_selection_protocol.h"
@@ -16,10 +17,12 @@ namespace {
 constexpr size_t kPieceBytes = 256 * 1024;
 
 // Latin-1 for readers that ask for it: what it cannot hold becomes "?", one for each UTF-16 unit
-// of the character, as Windows programs reading the text as ANSI see it.
+// of the character, as Windows programs reading the text as ANSI see it. Null when there is no
+// memory for it: the reader is refused, and nothing else is disturbed.
 std::shared_ptr<const x11::Bytes> Latin1Of(const x11::Bytes& utf8) {
   auto latin1 = std::make_shared<x11::Bytes>();
-  latin1->data = std::make_unique_for_overwrite<char[]>(utf8.size);
+  latin1->data.reset(new (std::nothrow) char[utf8.size]);
+  if (latin1->data == nullptr) return nullptr;
   auto* in = reinterpret_cast<const unsigned char*>(utf8.data.get());
   char* out = latin1->data.get();
   for (size_t i = 0; i < utf8.size;) {
@@ -65,7 +68,9 @@ void X11Clipboard::Impl::Serve(const xcb_selection_request_event_t& request) {
   }
   // TEXT leaves the encoding to the owner, and the type says which.
   if (target == atoms.text) return Send(request, property, atoms.utf8String, current->utf8);
-  if (target == XCB_ATOM_STRING) return Send(request, property, XCB_ATOM_STRING, Latin1Of(*current->utf8));
+  if (target == XCB_ATOM_STRING) {
+    if (auto latin1 = Latin1Of(*current->utf8)) return Send(request, property, XCB_ATOM_STRING, std::move(latin1));
+  }
   NotifySelectionReader(x, request, XCB_NONE);
 }
 
