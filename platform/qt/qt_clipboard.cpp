@@ -41,8 +41,7 @@ QtClipboard::~QtClipboard() {
 }
 
 bool QtClipboard::HoldsOwnWrite() const {
-  return placedData != nullptr && clipboard->ownsClipboard() &&
-         clipboard->mimeData(QClipboard::Clipboard) == placedData;
+  return placedData && clipboard->ownsClipboard() && clipboard->mimeData(QClipboard::Clipboard) == placedData;
 }
 
 ClipboardContent QtClipboard::OwnWrite() const {

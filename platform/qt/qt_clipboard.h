@@ -3,6 +3,7 @@
 // change Qt reports for the CLIPBOARD selection bumps the sequence number, the program's own writes
 // included (Qt reports those inside setMimeData). A text is converted off the UI thread.
 #include <QObject>
+#include <QPointer>
 #include <QThreadPool>
 
 #include "platform/clipboard.h"
@@ -35,8 +36,11 @@ class QtClipboard : public QObject, public IClipboard {
 
   QClipboard* clipboard;
   uint32_t sequence = 0;
-  const QMimeData* placedData = nullptr;  // what the last successful write placed
-  TextPrint placed;                       // and its print
+  // What the last successful write placed, and its print. Qt deletes it once something else is on
+  // the clipboard, and the next copy in the program's windows may be made at the same address: a
+  // guarded pointer tells the two apart, a plain one would take that copy for the program's write.
+  QPointer<const QMimeData> placedData;
+  TextPrint placed;
   QThreadPool background;
 };
 
