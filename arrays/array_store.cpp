@@ -157,7 +157,6 @@ bool CArrayStore::Close(std::chrono::milliseconds timeout) {
   std::unique_lock<std::mutex> guard(lock);
   if (!closed) {
     closed = true;
-    stopping = true;
     closeDeadline = Clock::now() + timeout;
     changed.notify_all();
   }
@@ -258,7 +257,7 @@ void CArrayStore::Run() {
     // The next job: none while another program holds the file; the failed ones when their pause is
     // over.
     for (;;) {
-      if (stopping) {
+      if (closed) {
         FinalTries(guard);
         guard.unlock();
         try {

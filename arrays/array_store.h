@@ -144,8 +144,7 @@ class CArrayStore {
   std::unordered_map<std::wstring, Unwritten> unsaved;
   uint64_t saved = 0;
   bool writing = false;
-  bool stopping = false;
-  bool closed = false;
+  bool closed = false;  // no more work: the save thread makes its last tries and ends
   bool ended = false;
   std::chrono::steady_clock::time_point closeDeadline;
   NoticeHandler noticeHandler;
