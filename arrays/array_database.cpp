@@ -319,6 +319,8 @@ void CArrayDatabase::EnsureSchema() {
       }
       transaction.Commit();
     }
+    // Making a new file's schema gave this connection the file's default cache size.
+    Execute(db, kBoundedPageCache);
     for (const auto& [table, aside] : setAside) {
       if (teller) {
         teller(L"the table " + table + L" of " + vx::FromUtf8(file.string()) +
@@ -326,7 +328,6 @@ void CArrayDatabase::EnsureSchema() {
       }
     }
   }
-  Execute(db, kBoundedPageCache);
   schemaChecked = true;
 }
 

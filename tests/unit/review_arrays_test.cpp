@@ -41,8 +41,10 @@ TEST_F(ReviewArrays, ANewFileGetsTheSchemaTextsAsWritten) {
       {L"LAST_USED_INDX", L"CREATE INDEX LAST_USED_INDX on VORN_ARRAY(LAST_USED_DATE ASC)"},
   };
   for (const auto& c : cases) EXPECT_EQ(SchemaText(Db(), c.name), c.sql) << ToUtf8(c.name);
-  // The cache size is a setting of the file, kept in its header.
+  // The cache size is a setting of the file, kept in its header; the connection that made the file
+  // still keeps a small cache of its own.
   EXPECT_EQ(Db().QueryInteger(L"PRAGMA default_cache_size;"), 20000);
+  EXPECT_EQ(Db().QueryInteger(L"PRAGMA cache_size;"), -4096);
 }
 
 // Eviction sorts the date texts, so their form (date, blank, time to milliseconds) is what orders them.
