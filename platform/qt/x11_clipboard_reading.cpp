@@ -100,20 +100,17 @@ void X11Clipboard::Impl::OnSelectionNotify(const xcb_selection_notify_event_t& n
       x, xcb_get_property(x, 1, reading->requestor, atoms.property, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
       nullptr));
   if (!reply) return FailReading();
-  const size_t length = size_t(xcb_get_property_value_length(reply.get()));
   if (reply->type == atoms.incr) {
     reading->inPieces = true;
     reading->deadline = Clock::now() + x11::kPeerTimeout;
-    // The size announced is a lower bound, and some owners announce none. Room for the longest text
-    // that is kept is set aside instead, address space only until it is written; what the owner
-    // announces is believed up to that room.
-    uint32_t announced = 0;
-    if (length >= sizeof announced) std::memcpy(&announced, xcb_get_property_value(reply.get()), sizeof announced);
+    // The size announced is a lower bound, and some owners announce none: room for the longest text
+    // that is kept is set aside instead, address space only until it is written.
     if (reading->asked != atoms.targets && reading->asked != atoms.uriList) {
-      reading->text = std::make_unique<EngineTextBuilder>(size_t(announced) + announced / 8, kMaxCommandLength);
+      reading->text = std::make_unique<EngineTextBuilder>(0, kMaxCommandLength);
     }
     return;
   }
+  const size_t length = size_t(xcb_get_property_value_length(reply.get()));
   Take(std::string_view(static_cast<const char*>(xcb_get_property_value(reply.get())), length), reply->type);
   reply.reset();
   EndStep();
