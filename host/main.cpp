@@ -90,5 +90,5 @@ int main(int argc, char* argv[]) {
       std::_Exit(0);
     }
   }
-  return 0;  // static destruction closes the database
+  return 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The inside of X11Clipboard, shared by its three files: the connection and its thread
 // (x11_clipboard.cpp), the reading of another owner's text (x11_clipboard_reading.cpp) and the
-// serving of the program's own (x11_clipboard_serving.cpp). Everything below the lock is the
-// thread's alone.
+// serving of the program's own (x11_clipboard_serving.cpp). What the lock guards is shared with
+// the other threads; what follows it is the clipboard thread's alone.
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
