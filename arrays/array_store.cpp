@@ -57,9 +57,10 @@ void CArrayStore::EvictLeastRecentlyUsed() { Push(Job{Kind::kEviction, {}, nullp
 void CArrayStore::Push(Job job) {
   std::lock_guard<std::mutex> guard(lock);
   if (job.kind == Kind::kArray) unsaved[job.name] = Unwritten{job.array, ++saved};
-  // A newer array or value of the name makes the one that failed needless.
-  if (job.kind != Kind::kEviction) ForgetRetry(job.kind, job.name);
   if (closed) return;  // an array stays reachable for what is left of the session
+  // A newer array or value of the name makes the ones that wait or failed needless; behind a file
+  // that another program holds, they would only keep their arrays in memory.
+  if (job.kind != Kind::kEviction) Forget(job.kind, job.name);
   if (job.kind == Kind::kEviction &&
       std::any_of(queue.begin(), queue.end(), [](const Job& other) { return other.kind == Kind::kEviction; })) {
     return;  // one waiting eviction does the work of several
@@ -216,10 +217,11 @@ void CArrayStore::Written(const Job& job) {
   if (job.kind == Kind::kArray && !Superseded(job)) unsaved.erase(job.name);
 }
 
-void CArrayStore::ForgetRetry(Kind kind, const std::wstring& name) {
-  retry.erase(std::remove_if(retry.begin(), retry.end(),
-                             [&](const Job& job) { return job.kind == kind && job.name == name; }),
-              retry.end());
+void CArrayStore::Forget(Kind kind, const std::wstring& name) {
+  const auto same = [&](const Job& job) { return job.kind == kind && job.name == name; };
+  for (std::deque<Job>* jobs : {&queue, &retry}) {
+    jobs->erase(std::remove_if(jobs->begin(), jobs->end(), same), jobs->end());
+  }
 }
 
 CArrayStore::Outcome CArrayStore::Attempt(const Job& job, std::chrono::milliseconds wait, std::wstring& failure) {
@@ -317,7 +319,7 @@ void CArrayStore::Run() {
         if (!entry.told) notice = L"saving array " + job.name + L" failed: " + failure;
         entry.told = true;
       }
-      ForgetRetry(job.kind, job.name);
+      Forget(job.kind, job.name);
       retry.push_back(std::move(job));
       retryAt = now + retryPause;
       retryPause = Doubled(retryPause);

@@ -116,7 +116,8 @@ class CArrayStore {
   bool Superseded(const Job& job) const;
   // Caller holds lock.
   void Written(const Job& job);
-  void ForgetRetry(Kind kind, const std::wstring& name);
+  // Drops the jobs of this kind and name that wait or failed. Caller holds lock.
+  void Forget(Kind kind, const std::wstring& name);
   bool Drained() const { return queue.empty() && !writing; }
   void Tell(const std::wstring& text);
 

@@ -307,6 +307,27 @@ TEST_F(ArrayStoreFile, ClosingDropsWhatAnotherProgramKeepsFromBeingWritten) {
   EXPECT_FALSE(Stored(L"queued"));
 }
 
+// While another program holds the file, saves wait; each name keeps only its newest array, so
+// a user saving one name again and again behind the lock does not pile up the arrays before it.
+TEST_F(ArrayStoreFile, SavesWaitingForABusyFileHoldOnlyTheNewestArrayOfEachName) {
+  OtherProgram writer(File(), L"BEGIN IMMEDIATE;");
+  Store().SaveArray(L"first", MakeOneDim({L"f"}));
+  std::weak_ptr<CVornArray> older;
+  {
+    VornArrayPtr array = MakeOneDim({L"older"});
+    older = array;
+    Store().SaveArray(L"again", std::move(array));
+  }
+  Store().SaveArray(L"again", MakeOneDim({L"newer"}));
+  EXPECT_TRUE(older.expired());
+  writer.Release();
+  Store().WaitForSaves();
+  EXPECT_TRUE(Stored(L"first"));
+  auto stored = std::make_shared<CVornArray>();
+  ASSERT_TRUE(Database().DbLoadArray(L"again", stored));
+  EXPECT_EQ(stored->items, std::vector<std::wstring>{L"newer"});
+}
+
 // Inserts fail while the trigger is there, as they do on a full disk; dropping it frees the disk.
 void FillTheDisk(CppSQLite3DB& db) {
   db.ExecuteDML(L"CREATE TRIGGER full BEFORE INSERT ON VORN_ARRAY BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
