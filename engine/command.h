@@ -9,12 +9,14 @@
 
 namespace vx {
 class CommandContext;
+class ResultBuilder;
 }
 
 // text: the body above the command line (the handler may change it); tokens: token 0 is the
-// command name as typed; result: empty on entry, receives the output, usage or error text.
+// command name as typed; result: empty on entry, receives the output, usage or error text, held to
+// the clipboard's limit as it grows.
 using CommandHandler = void (*)(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                                std::wstring& result);
+                                vx::ResultBuilder& result);
 
 struct CommandEntry {
   CommandHandler handler = nullptr;
@@ -49,6 +51,6 @@ const CommandTable& ProgramCommands();
 
 #define VX_DECLARE_HANDLER(handler, l, s, d)                                                           \
   void handler(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor, \
-               std::wstring& result);
+               vx::ResultBuilder& result);
 VX_COMMAND_LIST(VX_DECLARE_HANDLER)
 #undef VX_DECLARE_HANDLER

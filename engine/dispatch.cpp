@@ -108,9 +108,10 @@ void DispatchCommandIn(const vx::CommandTable& table, vx::CommandContext& proces
       return;
     }
     if (text.size() > 1 && text.compare(text.size() - 2, 2, L"\r\n") == 0) text.resize(text.size() - 2);
-    found->handler(text, tokens, processor, result);
-    // However a result got past the clipboard's limit, the notice stands in for it here.
-    if (result.size() > vx::kMaxResultLength) SayResultTooLarge(result);
+    // The handler writes through a builder that ends it before the result passes the clipboard's
+    // limit.
+    vx::ResultBuilder out(result);
+    found->handler(text, tokens, processor, out);
   } catch (const vx::ResultTooLarge&) {
     SayResultTooLarge(result);
   } catch (const cmdline::cmdline_error& e) {

@@ -8,7 +8,7 @@ std::wstring PadRight(const std::wstring& text, size_t width, wchar_t fill) {
   return text + std::wstring(width - text.size(), fill);
 }
 
-void RunHelp(std::wstring&, std::vector<std::wstring>& tokens, vx::CommandContext&, std::wstring& result) {
+void RunHelp(std::wstring&, std::vector<std::wstring>& tokens, vx::CommandContext&, vx::ResultBuilder& result) {
   cmdline::parser parser;
   parser.prog_name = L"vx." + tokens.at(0);
   parser.add(L"help", L'h', L"print this message");

@@ -3,6 +3,7 @@
 #include <boost/uuid/random_generator.hpp>
 
 #include "engine/convert.h"
+#include "engine/output_budget.h"
 
 namespace {
 
@@ -74,32 +75,39 @@ KeyWordToken MakeWordKeyword(const std::wstring& rawText, const std::wstring& wo
   return MakeToken(Text, rawText);
 }
 
-void AppendCounter(std::wstring& out, int64_t start, int32_t index, uint64_t width) {
+// The renderings go to a string of the caller's or straight into a command's result.
+template <class Out>
+void AppendCounter(Out& out, int64_t start, int32_t index, uint64_t width) {
   // Beyond the 64-bit range the counter wraps around (two's complement) rather than fail:
   // rendering never fails.
   int64_t value = static_cast<int64_t>(static_cast<uint64_t>(start) + static_cast<uint64_t>(int64_t{index}));
-  wchar_t digits[24];
-  size_t n = 0;
+  constexpr size_t kDigits = 24;
+  wchar_t digits[kDigits];
+  size_t first = kDigits;
   uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   do {
-    digits[n++] = static_cast<wchar_t>(L'0' + magnitude % 10);
+    digits[--first] = static_cast<wchar_t>(L'0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  if (value < 0) digits[n++] = L'-';
-  if (width > n) out.append(width - n, L'0');
-  while (n > 0) out += digits[--n];
+  if (value < 0) digits[--first] = L'-';
+  // The zeros of a width go in front of everything, a sign included.
+  for (uint64_t n = kDigits - first; n < width; ++n) out += L'0';
+  out += std::wstring_view(digits + first, kDigits - first);
 }
 
-void AppendUuid(std::wstring& out) {
+template <class Out>
+void AppendUuid(Out& out) {
   static constexpr wchar_t kHex[] = L"0123456789abcdef";
   boost::uuids::uuid id = UuidGenerator()();
-  size_t i = 0;
+  wchar_t text[36];
+  size_t n = 0, i = 0;
   for (uint8_t byte : id) {
-    if (i != 0 && i % 4 == 0) out += L'-';
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0xF];
+    if (i != 0 && i % 4 == 0) text[n++] = L'-';
+    text[n++] = kHex[byte >> 4];
+    text[n++] = kHex[byte & 0xF];
     ++i;
   }
+  out += std::wstring_view(text, n);
 }
 
 }  // namespace
@@ -114,7 +122,8 @@ MatchContext::MatchContext(const RegexMatchResults& match)
 
 const MatchContext& HitContext::Of(const RegexMatchResults* match, std::wstring_view text) {
   if (match) {
-    regex = MatchContext(*match);
+    // An alias that owns nothing: the match outlives the rendering.
+    regex.matchState = std::shared_ptr<const RegexMatchResults>(std::shared_ptr<const RegexMatchResults>(), match);
     return regex;
   }
   literal.hitText.assign(text);
@@ -180,20 +189,24 @@ std::wstring CKeyWordTemplate::Render(int32_t index, const MatchContext& context
   return out;
 }
 
-void CKeyWordTemplate::RenderTo(std::wstring& out, int32_t index, const MatchContext& context) const {
+template <class Out>
+void CKeyWordTemplate::RenderTo(Out& out, int32_t index, const MatchContext& context) const {
   for (const auto& token : tokens) {
     switch (token.kind) {
       case Text: out += token.rawText; break;
       case Escape: out += token.text; break;
       case Counter: AppendCounter(out, token.counterStart, index, token.counterWidth); break;
       case ArrayCell: out += ArrayElement(token, index); break;
-      case Group: AppendGroup(out, token, context); break;
+      case Group: out += GroupText(token, context); break;
       case Uuid: AppendUuid(out); break;
       case LowerLetter: out += lowerAlphabet[(token.lowerStart + static_cast<uint64_t>(index)) % 26]; break;
       case UpperLetter: out += upperAlphabet[(token.upperStart + static_cast<uint64_t>(index)) % 26]; break;
     }
   }
 }
+
+template void CKeyWordTemplate::RenderTo(std::wstring&, int32_t, const MatchContext&) const;
+template void CKeyWordTemplate::RenderTo(vx::ResultBuilder&, int32_t, const MatchContext&) const;
 
 std::wstring_view CKeyWordTemplate::ArrayElement(const KeyWordToken& token, int32_t index) const {
   auto it = arrays.find(token.arrayName);
@@ -214,18 +227,15 @@ std::wstring_view CKeyWordTemplate::ArrayElement(const KeyWordToken& token, int3
   return token.rawText;
 }
 
-void CKeyWordTemplate::AppendGroup(std::wstring& out, const KeyWordToken& token, const MatchContext& context) const {
-  if (context.kind == LiteralHit && token.group == 0) {
-    out += context.hitText;
-    return;
-  }
+std::wstring_view CKeyWordTemplate::GroupText(const KeyWordToken& token, const MatchContext& context) const {
+  if (context.kind == LiteralHit && token.group == 0) return context.hitText;
   if (context.kind == RegexMatch && context.matchState) {
     const auto& match = *context.matchState;
     // A number above the pattern's groups counts as a group that took no part.
     if (token.group >= 0 && static_cast<size_t>(token.group) < match.size() && match[token.group].matched) {
-      out.append(match[token.group].first, match[token.group].second);
-      return;
+      const auto& group = match[token.group];
+      return {std::to_address(group.first), static_cast<size_t>(group.length())};
     }
   }
-  out += token.rawText;
+  return token.rawText;
 }

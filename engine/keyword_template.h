@@ -48,7 +48,10 @@ struct MatchContext {
 // its match, a literal hit's text is copied into a buffer kept across hits.
 class HitContext {
  public:
-  HitContext() { literal.kind = LiteralHit; }
+  HitContext() {
+    regex.kind = RegexMatch;
+    literal.kind = LiteralHit;
+  }
   // match: the hit's regex match, or null for a literal hit (text).
   const MatchContext& Of(const RegexMatchResults* match, std::wstring_view text);
 
@@ -64,8 +67,10 @@ class CKeyWordTemplate {
   void Parse(const std::wstring& content, vx::CommandContext& processor);
   // Never fails: whatever cannot be resolved renders as written.
   std::wstring Render(int32_t index, const MatchContext& context) const;
-  // Appends the rendering to out (avoids a temporary per item in hot loops).
-  void RenderTo(std::wstring& out, int32_t index, const MatchContext& context) const;
+  // Appends the rendering to out, a std::wstring or a command's vx::ResultBuilder (avoids a temporary
+  // per item in hot loops).
+  template <class Out>
+  void RenderTo(Out& out, int32_t index, const MatchContext& context) const;
   // The exact length of the renderings for item indexes 0 to items - 1, computed without rendering
   // them, for contexts that hold no regex match: literal hits, whose characters come to hitChars
   // over all the items, or no match at all.
@@ -82,5 +87,6 @@ class CKeyWordTemplate {
                     vx::CommandContext& processor);
   void ResolveArray(const std::wstring& name, vx::CommandContext& processor);
   std::wstring_view ArrayElement(const KeyWordToken& token, int32_t index) const;
-  void AppendGroup(std::wstring& out, const KeyWordToken& token, const MatchContext& context) const;
+  // What a capture-group keyword renders as in this context.
+  std::wstring_view GroupText(const KeyWordToken& token, const MatchContext& context) const;
 };

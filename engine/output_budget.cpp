@@ -47,19 +47,12 @@ uint64_t MemoryLimit() {
 
 void SetMemoryLimitForTests(uint64_t chars) { testMemoryLimit.store(chars); }
 
-void CheckMemoryFits(uint64_t chars) {
-  if (chars > MemoryLimit()) throw std::bad_alloc();
-}
+ResultBuilder::ResultBuilder(std::wstring& result)
+    : result(result), ceiling(std::min<uint64_t>(result.capacity(), kMaxResultLength)) {}
 
-void ReserveAtMost(std::wstring& result, uint64_t chars) {
-  chars = std::min<uint64_t>(chars, kMaxResultLength);
-  CheckMemoryFits(chars);
-  result.reserve(chars);
-}
-
-void ReserveExactly(std::wstring& result, uint64_t chars) {
+void ResultBuilder::ReserveExactly(uint64_t chars) {
   CheckResultFits(chars);
-  ReserveAtMost(result, chars);
+  Reserve(chars);
 }
 
 void ResultBuilder::MeasureWith(uint64_t size, std::function<uint64_t()> measureAll) {
@@ -72,11 +65,6 @@ void ResultBuilder::Reserve(uint64_t chars) {
   CheckMemory(chars + held);
   if (chars > result.capacity()) result.reserve(chars);
   ceiling = std::min<uint64_t>(result.capacity(), kMaxResultLength);
-}
-
-void ResultBuilder::Hold(uint64_t chars) {
-  held += chars;
-  CheckMemory(result.capacity() + held);
 }
 
 // The result so far, spread over the whole text at the rate it has grown, would pass the limit.
@@ -97,10 +85,10 @@ void ResultBuilder::Grow(uint64_t more) {
 
 void ResultBuilder::CheckMemory(uint64_t total) {
   if (total <= memoryChecked) return;
-  // Asking the system after every eighth more keeps the questions few and the headroom small.
-  const uint64_t ahead = total + total / 8;
-  CheckMemoryFits(ahead);
-  memoryChecked = ahead;
+  const uint64_t limit = MemoryLimit();
+  if (total > limit) throw std::bad_alloc();
+  // Asking the system again only after an eighth more keeps the questions few.
+  memoryChecked = std::min(limit, total + total / 8);
 }
 
 }  // namespace vx

@@ -1,11 +1,11 @@
 #pragma once
 // What a command's result may cost. Its length is held to the longest text the clipboard takes
-// (kMaxResultLength): a command whose result would be longer ends at once, with the host's notice
-// as its result, instead of building the result first. Commands check sizes they know in advance
-// with CheckResultFits; the walks of the column and string commands build their results with
-// BuildResult, which checks as a result grows and measures one that outruns its text before it is
-// built further. Apart from that, a run ends as a failed allocation before its result and arrays
-// outgrow the memory it can have.
+// (kMaxResultLength): every handler appends to a ResultBuilder, which ends the command at once, with
+// the host's notice as its result, when an append would carry the result past the limit. Commands
+// whose result can outgrow their text say so before building it: they reserve its exact length
+// (ReserveExactly), or build it with BuildResult, which measures a result that outruns its text
+// before building more of it. Apart from that, a run ends as a failed allocation before its result
+// and arrays outgrow the memory it can have.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,17 +23,9 @@ inline void CheckResultFits(uint64_t chars) {
   if (chars > kMaxResultLength) throw ResultTooLarge{};
 }
 
-// Room for a result of at most this many characters (never more than the limit), after checking
-// that memory holds them.
-void ReserveAtMost(std::wstring& result, uint64_t chars);
-// For a result known to come to exactly this many characters: ends the command as too large past
-// the limit, else reserves them.
-void ReserveExactly(std::wstring& result, uint64_t chars);
-
-// Throws std::bad_alloc when `chars` characters cannot be held in memory: the command then ends as
-// a failed allocation does, before the resident program is pushed out of memory.
-void CheckMemoryFits(uint64_t chars);
-// The characters a run may hold; tests may lower it (0 restores the memory-based limit).
+// The characters a run may hold; tests may lower it (0 restores the memory-based limit). A command
+// that would hold more ends as a failed allocation does, before the resident program is pushed out
+// of memory.
 uint64_t MemoryLimit();
 void SetMemoryLimitForTests(uint64_t chars);
 
@@ -54,7 +46,8 @@ class ResultLength {
   uint64_t total = 0;
 };
 
-// A result that cannot be sized in advance, grown under both limits as it is appended to.
+// The result of a command, grown under both limits as it is appended to: the one way a handler
+// writes its output, usage or error text.
 //
 // A command that walks a text can also say how to measure its whole result in a pass of its own
 // (typically the same walk into a ResultLength). The builder measures once, when the result grows
@@ -62,7 +55,39 @@ class ResultLength {
 // too large ends after a small part of it is built, and one that fits is then reserved exactly.
 class ResultBuilder {
  public:
-  explicit ResultBuilder(std::wstring& result) : result(result) {}
+  explicit ResultBuilder(std::wstring& result);
+
+  // Inlined: the appends are the inner loop of every command.
+  [[gnu::always_inline]] ResultBuilder& Append(std::wstring_view s) {
+    if (result.size() + s.size() > ceiling) Grow(s.size());
+    result.append(s);
+    return *this;
+  }
+  ResultBuilder& Append(wchar_t c) {
+    if (result.size() >= ceiling) Grow(1);
+    result.push_back(c);
+    return *this;
+  }
+  // The line, if any, and a line end after it.
+  [[gnu::always_inline]] ResultBuilder& AppendLine(std::wstring_view line = {}) {
+    if (result.size() + line.size() + 2 > ceiling) Grow(line.size() + 2);
+    result.append(line);
+    result.push_back(L'\r');
+    result.push_back(L'\n');
+    return *this;
+  }
+  ResultBuilder& operator+=(std::wstring_view s) { return Append(s); }
+  ResultBuilder& operator+=(wchar_t c) { return Append(c); }
+  // What has been built so far.
+  std::wstring_view View() const { return result; }
+  uint64_t Size() const { return result.size(); }
+
+  // Room for about this many characters at once (never more than the limit), after checking that
+  // memory holds them.
+  void Reserve(uint64_t chars);
+  // For a result known to come to exactly this many characters: ends the command as too large past
+  // the limit, else reserves them.
+  void ReserveExactly(uint64_t chars);
 
   // textSize: the length of the text walked; measure: the exact length of the whole result,
   // ending the command when it passes the limit.
@@ -70,14 +95,11 @@ class ResultBuilder {
   // How far the walk has read the text.
   void Read(uint64_t position) { read = position; }
 
-  // Room for about this many characters at once (never more than the limit).
-  void Reserve(uint64_t chars);
-  void Append(std::wstring_view s) {
-    if (result.size() + s.size() > ceiling) Grow(s.size());
-    result.append(s);
-  }
   // Memory the command holds besides the result (array items), in characters.
-  void Hold(uint64_t chars);
+  void Hold(uint64_t chars) {
+    held += chars;
+    if (result.capacity() + held > memoryChecked) CheckMemory(result.capacity() + held);
+  }
   // Keeps something besides the result, of about this many characters (an element of the array a
   // command saves): keep() runs when the result is built, not when it is measured.
   template <class F>

@@ -48,7 +48,7 @@ bool IsCount(const std::wstring& text) {
 }
 
 void RunPrintVariant(const PrintVariant& variant, std::wstring& text, std::vector<std::wstring>& tokens,
-                     vx::CommandContext& processor, std::wstring& result) {
+                     vx::CommandContext& processor, vx::ResultBuilder& result) {
   cmdline::parser parser;
   parser.param_names = {L"[<nTimes>]", L"[<content>]"};
   parser.add(L"content", L'c', L"content", L"");
@@ -103,11 +103,11 @@ void RunPrintVariant(const PrintVariant& variant, std::wstring& text, std::vecto
     const auto items = static_cast<uint64_t>(count);
     const uint64_t chars =
         keyWordTemplate.RenderedLength(items, NoMatch) + (separateLines ? (items - 1) * lineEnd.size() : 0);
-    vx::ReserveExactly(result, chars);
+    result.ReserveExactly(chars);
   }
   const MatchContext noMatch;
   for (int64_t i = 0; i < count; ++i) {
-    if (separateLines && i > 0) result += lineEnd;
+    if (separateLines && i > 0) result.AppendLine();
     keyWordTemplate.RenderTo(result, static_cast<int32_t>(i), noMatch);
   }
 }
@@ -115,11 +115,11 @@ void RunPrintVariant(const PrintVariant& variant, std::wstring& text, std::vecto
 }  // namespace
 
 void RunPrint(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-              std::wstring& result) {
+              vx::ResultBuilder& result) {
   RunPrintVariant(PrintUsage(), text, tokens, processor, result);
 }
 
 void RunPrintWithNoNewline(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                           std::wstring& result) {
+                           vx::ResultBuilder& result) {
   RunPrintVariant(PrintWithNoNewlineUsage(), text, tokens, processor, result);
 }

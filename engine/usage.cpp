@@ -40,7 +40,7 @@ void SetUsage(cmdline::parser& parser, const std::vector<std::wstring>& tokens, 
   parser.help_text = BuildHelpFooter(EntryForToken(tokens), body);
 }
 
-bool ParseOrExplain(cmdline::parser& parser, const std::vector<std::wstring>& tokens, std::wstring& result) {
+bool ParseOrExplain(cmdline::parser& parser, const std::vector<std::wstring>& tokens, vx::ResultBuilder& result) {
   bool ok = parser.parse(tokens);
   if (parser.exist(L"help")) {
     result += parser.usage();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/command.h"
+#include "engine/output_budget.h"
 #include "engine/text.h"
 
 namespace cmdline {
@@ -30,7 +31,7 @@ void SetUsage(cmdline::parser& parser, const std::vector<std::wstring>& tokens, 
 
 // What every handler answers before running: the usage alone on -h, the first error, a line end
 // and the usage after a failed parse. Returns true when the command should run.
-bool ParseOrExplain(cmdline::parser& parser, const std::vector<std::wstring>& tokens, std::wstring& result);
+bool ParseOrExplain(cmdline::parser& parser, const std::vector<std::wstring>& tokens, vx::ResultBuilder& result);
 
 // The message, a line end and the usage text: how a handler reports a failed check.
 std::wstring ErrorWithUsage(const std::wstring& message, const cmdline::parser& parser);

@@ -22,8 +22,8 @@ std::wstring BuildUsageBody(const std::wstring& description, const ColumnCommand
 }  // namespace
 
 ColumnRun::ColumnRun(const ColumnCommand& command, const std::wstring& text, std::vector<std::wstring>& tokens,
-                     vx::CommandContext& processor, std::wstring& result)
-    : processor(processor), result(result), builder(result), command(command), text(text), tokens(tokens) {
+                     vx::CommandContext& processor, vx::ResultBuilder& result)
+    : processor(processor), result(result), command(command), text(text), tokens(tokens) {
   parser.param_names = command.positionalNames;
   for (const OptionRow& option : command.options) {
     if (!option.defaultValue) {
@@ -142,7 +142,7 @@ bool ColumnRun::Start() {
 void ColumnRun::ReserveForText(bool copiesEveryLine) {
   if (filter && !copiesEveryLine) return;
   // Every line keeps its characters and gains at most a CR before its LF; the last gains a line end.
-  builder.Reserve(text.size() + Lines() + 2);
+  result.Reserve(text.size() + Lines() + 2);
 }
 
 std::shared_ptr<CVornArray> ColumnRun::NewArray(const std::wstring& dimension) const {

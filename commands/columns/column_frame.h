@@ -98,7 +98,7 @@ class TableRows {
 class ColumnRun {
  public:
   ColumnRun(const ColumnCommand& command, const std::wstring& text, std::vector<std::wstring>& tokens,
-            vx::CommandContext& processor, std::wstring& result);
+            vx::CommandContext& processor, vx::ResultBuilder& result);
 
   // Parses and runs the frame's checks; false when the result (usage, or message and usage) is final.
   bool Start();
@@ -127,10 +127,9 @@ class ColumnRun {
   std::vector<std::unique_ptr<StringTypeSpec>> specs;
   std::vector<ColumnFinder> finders;
   vx::CommandContext& processor;
-  std::wstring& result;
   // The result, grown under the clipboard's limit; an array the command builds counts with it
   // against memory.
-  vx::ResultBuilder builder;
+  vx::ResultBuilder& result;
 
  private:
   void Resolve(std::vector<std::wstring>& specTexts);
@@ -146,7 +145,7 @@ class ColumnRun {
 
 template <class Pass>
 void ColumnRun::Build(Pass&& pass) {
-  vx::BuildResult(builder, text.size(), [&](auto& out) {
+  vx::BuildResult(result, text.size(), [&](auto& out) {
     std::vector<ColumnFinder> own = finders;
     pass(out, own);
   });
@@ -168,6 +167,6 @@ void ColumnRun::Walk(Out& out, Action&& action) const {
 // Defines a handler of the command table as one call of a family routine.
 #define VX_COLUMN_HANDLER(handler, call)                                                           \
   void handler(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor, \
-               std::wstring& result) {                                                             \
+               vx::ResultBuilder& result) {                                                        \
     call;                                                                                          \
   }

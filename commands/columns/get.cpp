@@ -60,7 +60,7 @@ const ColumnCommand kGetBetweenColumn{
 };
 
 void RunGetColumns(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                   std::wstring& result) {
+                   vx::ResultBuilder& result) {
   ColumnRun run(kGetColumn, text, tokens, processor, result);
   if (!run.Start()) return;
   run.ReserveForText(false);
@@ -92,7 +92,7 @@ std::wstring_view Piece(Beside beside, const ColumnRun& run, std::vector<ColumnF
 }
 
 void RunGetBeside(const ColumnCommand& command, Beside beside, std::wstring& text, std::vector<std::wstring>& tokens,
-                  vx::CommandContext& processor, std::wstring& result) {
+                  vx::CommandContext& processor, vx::ResultBuilder& result) {
   ColumnRun run(command, text, tokens, processor, result);
   if (!run.Start()) return;
   run.ReserveForText(false);

@@ -90,7 +90,7 @@ void RewritePass(ColumnRun& run, Place place, PieceMaker& maker, std::vector<Col
 }  // namespace
 
 void RunRewrite(const ColumnCommand& command, Place place, Make make, std::wstring& text,
-                std::vector<std::wstring>& tokens, vx::CommandContext& processor, std::wstring& result) {
+                std::vector<std::wstring>& tokens, vx::CommandContext& processor, vx::ResultBuilder& result) {
   ColumnRun run(command, text, tokens, processor, result);
   if (!run.Start()) return;
   PieceMaker maker(make);

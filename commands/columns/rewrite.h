@@ -24,6 +24,6 @@ enum class Make {
 };
 
 void RunRewrite(const ColumnCommand& command, Place place, Make make, std::wstring& text,
-                std::vector<std::wstring>& tokens, vx::CommandContext& processor, std::wstring& result);
+                std::vector<std::wstring>& tokens, vx::CommandContext& processor, vx::ResultBuilder& result);
 
 }  // namespace vx::columns

@@ -137,7 +137,7 @@ void SplitLineAtSeparators(const Line& line, ColumnFinder& separator, Row& row) 
 enum class Splitter { Tabs, Csv, Separator };
 
 void RunSplit(const ColumnCommand& command, Splitter splitter, std::wstring& text, std::vector<std::wstring>& tokens,
-              vx::CommandContext& processor, std::wstring& result) {
+              vx::CommandContext& processor, vx::ResultBuilder& result) {
   ColumnRun run(command, text, tokens, processor, result);
   if (!run.Start()) return;
   run.ReserveForText(false);

@@ -28,7 +28,7 @@ const LineCommand kLowerCase{
 };
 
 void RunAlignLines(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                   std::wstring& result) {
+                   vx::ResultBuilder& result) {
   LineRun run(kAlign, tokens, processor, result);
   if (!run.Start()) return;
   // The indent is what precedes the first line's first character that is neither tab nor blank
@@ -42,19 +42,19 @@ void RunAlignLines(std::wstring& text, std::vector<std::wstring>& tokens, vx::Co
   run.Walk(text, [&](std::wstring_view line, bool) {
     chars += indent.size() + vx::TrimLeftView(line).size() + lineEnd.size();
   });
-  run.ReserveExact(chars);
+  result.ReserveExactly(chars);
   run.Walk(text, [&](std::wstring_view line, bool) {
-    result.append(indent).append(vx::TrimLeftView(line)).append(lineEnd);
+    result.Append(indent).AppendLine(vx::TrimLeftView(line));
   });
 }
 
 // The whole text at once, line breaks included, one character for one.
 void ChangeCase(const LineCommand& command, void (*change)(std::wstring&), std::wstring& text,
-                std::vector<std::wstring>& tokens, vx::CommandContext& processor, std::wstring& result) {
+                std::vector<std::wstring>& tokens, vx::CommandContext& processor, vx::ResultBuilder& result) {
   LineRun run(command, tokens, processor, result);
   if (!run.Begin(text)) return;
+  change(text);
   result += text;
-  change(result);
 }
 
 }  // namespace

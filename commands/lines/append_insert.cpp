@@ -68,7 +68,7 @@ const Row kInsertBeforeOddLine{OddEven(Form::Odd, L" vx.ibol '//this is content#
 const Row kInsertBeforeEvenLine{OddEven(Form::Even, L" vx.ibel '//this is content#1'"), Placement::InsertBefore};
 
 void RunAppendInsert(const Row& row, std::wstring& text, std::vector<std::wstring>& tokens,
-                     vx::CommandContext& processor, std::wstring& result) {
+                     vx::CommandContext& processor, vx::ResultBuilder& result) {
   LineRun run(row.command, tokens, processor, result);
   if (run.Start()) RunTemplateWalk(run, text, row.placement);
 }

@@ -33,7 +33,7 @@ const LineCommand kDuplicateLine{
 };
 
 void RunDeleteBlank(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                    std::wstring& result) {
+                    vx::ResultBuilder& result) {
   LineRun run(kDeleteBlankLine, tokens, processor, result);
   if (!run.Start()) return;
   bool onlyEmpty = run.parser.exist(L"onlyEmpty"), onlyBlank = run.parser.exist(L"onlyBlank");
@@ -43,18 +43,18 @@ void RunDeleteBlank(std::wstring& text, std::vector<std::wstring>& tokens, vx::C
     bool empty = line.empty();
     bool blank = !empty && boost::regex_match(line.begin(), line.end(), BlankLineRegex());
     bool keep = onlyEmpty ? !empty : onlyBlank ? !blank : !empty && !blank;
-    if (keep) result.append(line).append(lineEnd);
+    if (keep) result.AppendLine(line);
   });
 }
 
 void RunDeleteDuplicate(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                        std::wstring& result) {
+                        vx::ResultBuilder& result) {
   LineRun run(kDeleteDuplicateLine, tokens, processor, result);
   if (!run.Begin(text)) return;
   // The views point into the text, which outlives the set.
   std::unordered_set<std::wstring_view> seen;
   run.Walk(text, [&](std::wstring_view line, bool) {
-    if (seen.insert(line).second) result.append(line).append(lineEnd);
+    if (seen.insert(line).second) result.AppendLine(line);
   });
 }
 
@@ -68,7 +68,7 @@ std::wstring CheckTimes(const std::wstring& value, int& nTimes) {
 }
 
 void RunDuplicate(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                  std::wstring& result) {
+                  vx::ResultBuilder& result) {
   LineRun run(kDuplicateLine, tokens, processor, result);
   if (!run.Start()) return;
   const auto& parser = run.parser;
@@ -101,9 +101,9 @@ void RunDuplicate(std::wstring& text, std::vector<std::wstring>& tokens, vx::Com
     selection.push_back(selected);
     chars += uint64_t(selected ? nTimes : 1) * (line.size() + lineEnd.size());
   });
-  run.ReserveExact(chars);
+  result.ReserveExactly(chars);
   ForEachLine(text, [&](std::wstring_view line, long long number) {
-    for (int i = selection[number - 1] ? nTimes : 1; i > 0; --i) result.append(line).append(lineEnd);
+    for (int i = selection[number - 1] ? nTimes : 1; i > 0; --i) result.AppendLine(line);
   });
 }
 

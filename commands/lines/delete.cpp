@@ -20,16 +20,15 @@ const LineCommand kDeleteOddLine{.form = Form::Odd, .examples = {{NumberedLines(
 const LineCommand kDeleteEvenLine{.form = Form::Even, .examples = {{NumberedLines(L"this is line", 4), L"vx.del "}}};
 
 void RunDelete(const LineCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
-               vx::CommandContext& processor, std::wstring& result) {
+               vx::CommandContext& processor, vx::ResultBuilder& result) {
   LineRun run(command, tokens, processor, result);
   if (!run.Start() || !run.PrepareFilter()) return;
   // The result holds the lines that stay, which may be few.
   const LineRun::Selection selection = run.Select(text);
-  run.ReserveChars(selection.allChars - selection.chars + 2 * (selection.selected.size() - selection.count));
+  result.Reserve(selection.allChars - selection.chars + 2 * (selection.selected.size() - selection.count));
   run.Walk(text, selection, [&](std::wstring_view line, bool selected) {
     if (selected) return;
-    result += line;
-    result += lineEnd;
+    result.AppendLine(line);
   });
 }
 

@@ -37,7 +37,7 @@ const LineCommand kGetOddLine = GetOddEven(Form::Odd, L"odd", L"vx.gol a");
 const LineCommand kGetEvenLine = GetOddEven(Form::Even, L"even", L"vx.gel a");
 
 void RunGet(const LineCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
-            vx::CommandContext& processor, std::wstring& result) {
+            vx::CommandContext& processor, vx::ResultBuilder& result) {
   LineRun run(command, tokens, processor, result);
   if (!run.Start()) return;
   std::wstring error;
@@ -45,14 +45,13 @@ void RunGet(const LineCommand& command, std::wstring& text, std::vector<std::wst
   if (!run.PrepareFilter()) return;
   // Few lines may be selected out of many: the result and the array take what they hold.
   const LineRun::Selection selection = run.Select(text);
-  run.ReserveChars(selection.chars + 2 * selection.count);
+  result.Reserve(selection.chars + 2 * selection.count);
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
   array->items.reserve(selection.count, selection.chars);
   run.Walk(text, selection, [&](std::wstring_view line, bool selected) {
     if (!selected) return;
-    result += line;
-    result += lineEnd;
+    result.AppendLine(line);
     array->items.push_back(line);
   });
   processor.SaveArray(run.x, std::move(array));

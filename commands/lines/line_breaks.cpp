@@ -30,18 +30,18 @@ const LineCommand kDeleteNewLine{
 };
 
 void RunReplaceNewLineCommand(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                              std::wstring& result) {
+                              vx::ResultBuilder& result) {
   LineRun run(kReplaceNewLine, tokens, processor, result);
   if (run.Start()) RunTemplateWalk(run, text, Placement::ReplaceNewLine);
 }
 
 void RunDeleteNewLineCommand(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                             std::wstring& result) {
+                             vx::ResultBuilder& result) {
   LineRun run(kDeleteNewLine, tokens, processor, result);
   if (!run.Begin(text)) return;
   run.Walk(text, [&](std::wstring_view line, bool selected) {
-    result += line;
-    if (!selected) result += lineEnd;
+    if (selected) result += line;
+    else result.AppendLine(line);
   });
 }
 

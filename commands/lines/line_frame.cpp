@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/output_budget.h"
 #include "engine/usage.h"
 
 namespace vx::lines {
@@ -49,7 +48,7 @@ std::wstring BuildUsageBody(const std::wstring& description, const std::vector<s
 }
 
 LineRun::LineRun(const LineCommand& command, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                 std::wstring& result)
+                 vx::ResultBuilder& result)
     : processor(processor), result(result), command(command), tokens(tokens) {
   parser.param_names = command.positionalNames;
   for (const OptionRow& option : command.options) {
@@ -165,11 +164,7 @@ uint64_t CountLines(std::wstring_view text) {
 
 void LineRun::Reserve(const std::wstring& text) {
   // A line end may grow from "\n" to "\r\n", and the last line gains one.
-  ReserveChars(text.size() + CountLines(text) + 2);
+  result.Reserve(text.size() + CountLines(text) + 2);
 }
-
-void LineRun::ReserveChars(uint64_t chars) { vx::ReserveAtMost(result, chars); }
-
-void LineRun::ReserveExact(uint64_t chars) { vx::ReserveExactly(result, chars); }
 
 }  // namespace vx::lines

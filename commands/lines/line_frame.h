@@ -10,9 +10,10 @@
 //   run.Reserve(text);                               // the result in one allocation
 //   run.Walk(text, [&](std::wstring_view line, bool selected) { ... append to result ... });
 //
-// A command whose result can grow past its text (many times over, by a count or a template) works
-// out its exact length first and reserves it with ReserveExact, which ends the command as too large
-// when it passes the clipboard's limit, before anything is built.
+// The result is the handler's ResultBuilder: no append can carry it past the clipboard's limit. A
+// command whose result can grow past its text (many times over, by a count or a template) works out
+// its exact length first and reserves it with result.ReserveExactly, so that a result too large
+// ends the command before anything is built.
 //
 // After Start(), `run.filterText` and `run.x` hold the resolved parameters (X is the command's
 // other parameter: replacement, content, operation, array name, count). `run.parser` answers
@@ -29,6 +30,7 @@
 
 #include "engine/cmdline.h"
 #include "engine/line_filter.h"
+#include "engine/output_budget.h"
 #include "engine/regex.h"
 #include "engine/text.h"
 
@@ -101,7 +103,7 @@ std::wstring BuildUsageBody(const std::wstring& description, const std::vector<s
 class LineRun {
  public:
   LineRun(const LineCommand& command, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-          std::wstring& result);
+          vx::ResultBuilder& result);
 
   // Parses; false when the outcome (usage, or error and usage) is already the result. On true,
   // filterText and x are resolved by the command's ParamRule.
@@ -117,11 +119,6 @@ class LineRun {
 
   // Reserves the result for the text, its line ends made CR LF.
   void Reserve(const std::wstring& text);
-  // Reserves room for at most this many characters, after checking that memory holds them.
-  void ReserveChars(uint64_t chars);
-  // The result will be exactly this long: ends the command as too large past the clipboard's limit,
-  // else reserves it.
-  void ReserveExact(uint64_t chars);
 
   // Hands each line (one trailing CR removed) to action(line, selected), in text order.
   template <class Action>
@@ -144,7 +141,7 @@ class LineRun {
   std::wstring filterText;
   std::wstring x;
   vx::CommandContext& processor;
-  std::wstring& result;
+  vx::ResultBuilder& result;
 
  private:
   void Resolve();
@@ -188,6 +185,6 @@ uint64_t CountLines(std::wstring_view text);
 // Defines a handler of the command table as one call of a family routine.
 #define VX_LINE_HANDLER(handler, call)                                                             \
   void handler(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor, \
-               std::wstring& result) {                                                             \
+               vx::ResultBuilder& result) {                                                        \
     call;                                                                                          \
   }

@@ -9,15 +9,10 @@ LineTemplate::LineTemplate(const std::wstring& content, vx::CommandContext& proc
   context.kind = LiteralHit;
 }
 
-void LineTemplate::RenderNext(std::wstring& out, std::wstring_view hit) {
-  context.hitText.assign(hit);
-  tpl.RenderTo(out, index++, context);
-}
-
 void RunTemplateWalk(LineRun& run, const std::wstring& text, Placement placement) {
   if (!run.PrepareFilter()) return;
   LineTemplate content(run.x, run.processor);
-  std::wstring& result = run.result;
+  vx::ResultBuilder& result = run.result;
 
   // The output is sized from the selected lines before any of it is written.
   const LineRun::Selection selection = run.Select(text);
@@ -43,40 +38,35 @@ void RunTemplateWalk(LineRun& run, const std::wstring& text, Placement placement
       hitChars = 2 * selection.count;
       break;
   }
-  run.ReserveExact(base + content.TotalLength(selection.count, hitChars));
+  result.ReserveExactly(base + content.TotalLength(selection.count, hitChars));
 
   run.Walk(text, selection, [&](std::wstring_view line, bool selected) {
     if (!selected) {
-      result += line;
-      result += lineEnd;
+      result.AppendLine(line);
       return;
     }
     switch (placement) {
       case Placement::Replace:
         content.RenderNext(result, line);
-        result += lineEnd;
+        result.AppendLine();
         break;
       case Placement::AppendAfter:
         result += line;
         content.RenderNext(result, line);
-        result += lineEnd;
+        result.AppendLine();
         break;
       case Placement::AppendBefore:
         content.RenderNext(result, line);
-        result += line;
-        result += lineEnd;
+        result.AppendLine(line);
         break;
       case Placement::InsertAfter:
-        result += line;
-        result += lineEnd;
+        result.AppendLine(line);
         content.RenderNext(result, line);
-        result += lineEnd;
+        result.AppendLine();
         break;
       case Placement::InsertBefore:
         content.RenderNext(result, line);
-        result += lineEnd;
-        result += line;
-        result += lineEnd;
+        result.AppendLine().AppendLine(line);
         break;
       case Placement::ReplaceNewLine:
         result += line;

@@ -22,8 +22,13 @@ class LineTemplate {
   uint64_t TotalLength(uint64_t items, uint64_t hitChars) const {
     return tpl.RenderedLength(items, LiteralHit, hitChars);
   }
-  // Appends the rendering for this hit and advances the item index.
-  void RenderNext(std::wstring& out, std::wstring_view hit);
+  // Appends the rendering for this hit to out (the result, or a string of its own) and advances the
+  // item index.
+  template <class Out>
+  void RenderNext(Out& out, std::wstring_view hit) {
+    context.hitText.assign(hit);
+    tpl.RenderTo(out, index++, context);
+  }
 
  private:
   CKeyWordTemplate tpl;

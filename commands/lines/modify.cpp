@@ -55,7 +55,7 @@ const LineCommand& ModifyEvenLineRow() {
 }
 
 void RunModify(const LineCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
-               vx::CommandContext& processor, std::wstring& result) {
+               vx::CommandContext& processor, vx::ResultBuilder& result) {
   LineRun run(command, tokens, processor, result);
   if (!run.Start()) return;
   COperation operation;
@@ -68,11 +68,10 @@ void RunModify(const LineCommand& command, std::wstring& text, std::vector<std::
     if (selected) {
       changed.assign(line);
       operation.Apply(changed);
-      result += changed;
+      result.AppendLine(changed);
     } else {
-      result += line;
+      result.AppendLine(line);
     }
-    result += lineEnd;
   });
 }
 

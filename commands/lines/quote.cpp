@@ -69,7 +69,7 @@ void ResolveAffixes(const QuoteCommand& command, const cmdline::parser& parser, 
 }
 
 void RunQuoteLines(const QuoteCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
-                   vx::CommandContext& processor, std::wstring& result) {
+                   vx::CommandContext& processor, vx::ResultBuilder& result) {
   LineRun run(command.row, tokens, processor, result);
   if (!run.Start()) return;
   std::wstring prefixText, suffixText;
@@ -97,16 +97,16 @@ void RunQuoteLines(const QuoteCommand& command, std::wstring& text, std::vector<
     quotedChars += QuotedLength(trim ? vx::TrimView(line) : line, command.quote);
   });
   chars += quotedChars + prefix.TotalLength(selected, quotedChars) + suffix.TotalLength(selected, quotedChars);
-  run.ReserveExact(chars);
+  result.ReserveExactly(chars);
 
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
-  array->items.reserve(selection.size(), result.capacity());
+  array->items.reserve(selection.size(), chars);
   std::wstring quoted, renderedSuffix;
   ForEachLine(text, [&](std::wstring_view line, long long number) {
-    size_t start = result.size();
+    const size_t start = result.Size();
     if (!selection[number - 1]) {
-      result.append(line);
+      result += line;
     } else {
       quoted.assign(trim ? vx::TrimView(line) : line);
       WrapInQuotes(quoted, command.quote);
@@ -114,10 +114,10 @@ void RunQuoteLines(const QuoteCommand& command, std::wstring& text, std::vector<
       renderedSuffix.clear();
       suffix.RenderNext(renderedSuffix, quoted);
       prefix.RenderNext(result, quoted);
-      result.append(quoted).append(renderedSuffix);
+      result.Append(quoted).Append(renderedSuffix);
     }
-    array->items.push_back(std::wstring_view(result).substr(start));
-    result.append(lineEnd);
+    array->items.push_back(result.View().substr(start));
+    result.AppendLine();
   });
   processor.SaveArray(arrayName, std::move(array));
 }

@@ -40,7 +40,7 @@ const LineCommand kReplaceOddLine = ReplaceOddEven(Form::Odd, L"odd", L"vx.rol '
 const LineCommand kReplaceEvenLine = ReplaceOddEven(Form::Even, L"even", L"vx.rel 'this is even line'");
 
 void RunReplace(const LineCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
-                vx::CommandContext& processor, std::wstring& result) {
+                vx::CommandContext& processor, vx::ResultBuilder& result) {
   LineRun run(command, tokens, processor, result);
   if (run.Start()) RunTemplateWalk(run, text, Placement::Replace);
 }

@@ -34,11 +34,10 @@ std::vector<std::wstring_view> ReadLines(std::wstring_view text) {
 }
 
 template <class It>
-void JoinLines(It first, It last, std::wstring& result) {
-  for (It it = first; it != last; ++it) {
-    if (it != first) result += lineEnd;
-    result.append(*it);
-  }
+void JoinLines(It first, It last, vx::ResultBuilder& result) {
+  if (first == last) return;
+  for (--last; first != last; ++first) result.AppendLine(*first);
+  result += *last;
 }
 
 // Reads every line's key once, then orders by key; equal keys keep their text order, so the
@@ -63,7 +62,7 @@ bool SortByNumber(std::vector<std::wstring_view>& lines, Reader read) {
 }
 
 void RunSortLines(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                  std::wstring& result) {
+                  vx::ResultBuilder& result) {
   LineRun run(kSort, tokens, processor, result);
   if (!run.Start()) return;
   // The type is taken exactly as typed: a leading "^" is not removed, so "^a" is no type.
@@ -84,7 +83,7 @@ void RunSortLines(std::wstring& text, std::vector<std::wstring>& tokens, vx::Com
 }
 
 void RunReverseLines(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                     std::wstring& result) {
+                     vx::ResultBuilder& result) {
   LineRun run(kReverse, tokens, processor, result);
   if (!run.Begin(text)) return;
   std::vector<std::wstring_view> lines = ReadLines(text);

@@ -30,12 +30,11 @@ const Row kLeftTrim = TrimRow(kTrimSample, L" vx.ltrim ", vx::TrimLeftView);
 const Row kRightTrim = TrimRow(kRightTrimSample, L" vx.rtrim ", vx::TrimRightView);
 
 void RunTrimRow(const Row& row, std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                std::wstring& result) {
+                vx::ResultBuilder& result) {
   LineRun run(row.command, tokens, processor, result);
   if (!run.Begin(text)) return;
   run.Walk(text, [&](std::wstring_view line, bool selected) {
-    result += selected ? row.trim(line) : line;
-    result += lineEnd;
+    result.AppendLine(selected ? row.trim(line) : line);
   });
 }
 

@@ -46,7 +46,7 @@ const StringCommand kAppendBeforeEvenString =
     AppendCommand(Selection::Even, L"", {L"int id,  string name,  string gender"}, L"vx.abes  @w  &");
 
 void RunAppend(const StringCommand& command, Placement placement, std::wstring& text,
-               std::vector<std::wstring>& tokens, vx::CommandContext& processor, std::wstring& result) {
+               std::vector<std::wstring>& tokens, vx::CommandContext& processor, vx::ResultBuilder& result) {
   StringRun run(command, tokens, processor, result);
   if (run.Start() && run.Check(false)) RewriteWithTemplate(run, text, placement);
 }

@@ -44,17 +44,16 @@ const StringCommand kGetEvenString = GetCommand(
       WithArrayNote(L"vx.ges @w list", L"list")}});
 
 void RunGet(const StringCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
-            vx::CommandContext& processor, std::wstring& result) {
+            vx::CommandContext& processor, vx::ResultBuilder& result) {
   StringRun run(command, tokens, processor, result);
   if (!run.Start() || !run.Check(true)) return;
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
-  vx::ResultBuilder builder(result);
   // Matches do not overlap, so the text's length bounds the hits' characters, but for groups found
   // by a look-ahead: those can each reach far beyond their match, and a result that outruns the
   // text that fast is measured before it is built.
   array->items.reserve(0, text.size());
-  vx::BuildResult(builder, text.size(), [&](auto& out) {
+  vx::BuildResult(result, text.size(), [&](auto& out) {
     unsigned long long n = 0;
     WalkHits(text, 0, text.size(), run.spec, out, [&](const Hit& hit) {
       if (!Selects(command.selection, ++n)) return;

@@ -39,7 +39,7 @@ const StringCommand& ModifyRow(Selection selection) {
 }
 
 void RunModify(const StringCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
-               vx::CommandContext& processor, std::wstring& result) {
+               vx::CommandContext& processor, vx::ResultBuilder& result) {
   StringRun run(command, tokens, processor, result);
   if (!run.Start() || !run.Check(false)) return;
   COperation operation;

@@ -41,7 +41,7 @@ const StringCommand kReplaceOddString = ReplaceOddEven(Selection::Odd, L"odd", L
 const StringCommand kReplaceEvenString = ReplaceOddEven(Selection::Even, L"even", L"vx.res @w  $<yourArrayName>");
 
 void RunReplace(const StringCommand& command, std::wstring& text, std::vector<std::wstring>& tokens,
-                vx::CommandContext& processor, std::wstring& result) {
+                vx::CommandContext& processor, vx::ResultBuilder& result) {
   StringRun run(command, tokens, processor, result);
   if (run.Start() && run.Check(false)) RewriteWithTemplate(run, text, Placement::Replace);
 }

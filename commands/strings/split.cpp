@@ -28,7 +28,7 @@ const StringCommand kSplitString{
 };
 
 void RunSplit(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-              std::wstring& result) {
+              vx::ResultBuilder& result) {
   StringRun run(kSplitString, tokens, processor, result);
   if (!run.Start() || !run.Check(true)) return;
   const bool byLine = run.parser.get<bool>(L"newLineAsSeparator");
@@ -39,9 +39,8 @@ void RunSplit(std::wstring& text, std::vector<std::wstring>& tokens, vx::Command
 
   auto array = std::make_shared<CVornArray>();
   array->dimension = kOneDim;
-  vx::ResultBuilder builder(result);
   const std::wstring_view all(text);
-  vx::BuildResult(builder, text.size(), [&](auto& out) {
+  vx::BuildResult(result, text.size(), [&](auto& out) {
     auto keep = [&](std::wstring_view piece, bool last) {
       if (trim) piece = vx::TrimView(piece);
       if (removeEmpty && piece.empty()) return;

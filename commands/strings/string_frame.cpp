@@ -41,7 +41,7 @@ std::vector<OptionRow> MatchOptions(const OptionRow* own, const std::wstring& ig
 }
 
 StringRun::StringRun(const StringCommand& command, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-                     std::wstring& result)
+                     vx::ResultBuilder& result)
     : processor(processor), result(result), command(command), tokens(tokens) {
   parser.param_names = command.positionalNames;
   for (const OptionRow& row : command.options) {

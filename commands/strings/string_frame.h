@@ -62,7 +62,7 @@ inline constexpr wchar_t kTypeLine[] = L"<stringType>:  @<builtInRegex>, /<regex
 class StringRun {
  public:
   StringRun(const StringCommand& command, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
-            std::wstring& result);
+            vx::ResultBuilder& result);
 
   // Parses and resolves the parameters; false when the outcome (usage, or error and usage) is
   // already the result.
@@ -78,7 +78,7 @@ class StringRun {
   std::wstring x;
   StringTypeSpec spec;
   vx::CommandContext& processor;
-  std::wstring& result;
+  vx::ResultBuilder& result;
   const StringCommand& command;
 
  private:
@@ -128,9 +128,8 @@ void RewritePass(const StringRun& run, const std::wstring& text, Out& out, Produ
 
 template <class MakeProduce>
 void RewriteHits(StringRun& run, const std::wstring& text, MakeProduce&& makeProduce) {
-  vx::ResultBuilder builder(run.result);
-  builder.Reserve(text.size());
-  vx::BuildResult(builder, text.size(), [&](auto& out) { RewritePass(run, text, out, makeProduce()); });
+  run.result.Reserve(text.size());
+  vx::BuildResult(run.result, text.size(), [&](auto& out) { RewritePass(run, text, out, makeProduce()); });
 }
 
 }  // namespace vx::strings

@@ -20,8 +20,17 @@ Seen seen;
 int throwKind = 0;
 size_t resultLength = 0;  // when not 0, the handler's result is this many characters
 
-void EchoHandler(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext&, std::wstring& result) {
+void EchoHandler(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext&,
+                 vx::ResultBuilder& result) {
   seen = {text, tokens};
+  if (resultLength) {
+    result += std::wstring(resultLength, L'r');
+    return;
+  }
+  if (throwKind == 0) {
+    result += L"ran";
+    return;
+  }
   result += L"partial output that must not survive a failure";
   switch (throwKind) {
     case 1: throw cmdline::cmdline_error(L"there is no flag: --x");
@@ -32,7 +41,6 @@ void EchoHandler(std::wstring& text, std::vector<std::wstring>& tokens, vx::Comm
     case 6: throw vx::DatabaseError{-3, L"UNKNOWN_ERROR[-3]: odd"};
     case 7: throw vx::ResultTooLarge{};
   }
-  result = resultLength ? std::wstring(resultLength, L'r') : L"ran";
 }
 
 // The program's commands and a private one, in a table of these tests' own.

@@ -2,10 +2,14 @@
 // pass it ends with the host's notice instead; one that comes to exactly the limit is built whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "commands/lines/line_frame.h"
+#include "engine/command.h"
 #include "engine/dispatch.h"
 #include "engine/keyword_template.h"
 #include "engine/limits.h"
@@ -101,6 +105,52 @@ TEST_P(ResultAtTheLimit, IsBuiltAndOneMoreIsTheNotice) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, ResultAtTheLimit, ::testing::ValuesIn(kAtTheLimit),
                          [](const ::testing::TestParamInfo<AtTheLimit>& info) { return std::string(info.param.name); });
+
+// A line command of these tests' own that sizes nothing: it writes every line of its text again and
+// again, as many times as its count says, appending to its result as any handler does. It stands
+// in the reverse command's row, whose name and usage it borrows.
+vx::lines::LineCommand RepeatLinesRow() {
+  vx::lines::LineCommand row;
+  row.form = vx::lines::Form::WholeText;
+  row.positionalNames = {L"[<times>]"};
+  row.rule = vx::lines::ParamRule::XOnly;
+  row.xDefault = L"1";
+  return row;
+}
+uint64_t largestResultSeen = 0;
+
+void RepeatLines(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
+                 vx::ResultBuilder& result) {
+  static const vx::lines::LineCommand row = RepeatLinesRow();
+  vx::lines::LineRun run(row, tokens, processor, result);
+  if (!run.Start()) return;
+  for (int times = std::stoi(run.x); times > 0; --times) {
+    run.Walk(text, [&](std::wstring_view line, bool) {
+      result += line;
+      result += lineEnd;
+      largestResultSeen = std::max(largestResultSeen, result.Size());
+    });
+  }
+}
+
+// However a command goes about its output, no append takes its result past the limit: the one that
+// would ends the command with the notice.
+TEST(OutputBudget, AnUnsizedLineCommandEndsWithTheNoticeAtTheLimit) {
+  auto rows = vx::ProgramCommands().Rows();
+  std::vector<CommandEntry> all(rows.begin(), rows.end());
+  for (CommandEntry& row : all) {
+    if (row.shortName == L"rvs") row.handler = RepeatLines;
+  }
+  const vx::CommandTable table{all};
+  StandaloneProcessor processor;
+  // A million characters with the line end: ninety times is the limit exactly, the ninety-first
+  // line would pass it.
+  std::wstring copied = std::wstring(999'998, L'x') + lineEnd + L"vx.rvs 91", result;
+  ASSERT_TRUE(IsCommandLine(copied));
+  DispatchCommandIn(table, processor, copied, result);
+  EXPECT_TRUE(result == vx::kResultTooLargeNotice) << result.size() << " characters";
+  EXPECT_EQ(largestResultSeen, vx::kMaxResultLength);
+}
 
 // A command that builds its result up to the limit before giving up holds 360 MB for the result
 // alone; one that measures first holds a small part of that.
