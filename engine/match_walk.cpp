@@ -27,6 +27,20 @@ void MatchWalk::Seek(const Mark& mark) {
   done = !Search(mark);
 }
 
+bool MatchWalk::CountsFromEnd() const {
+  const PlainScan* plain = pattern.Plain();
+  return plain && plain->RunsOfOneClass();
+}
+
+bool MatchWalk::SeekFromEnd(size_t n) {
+  const wchar_t* text = std::to_address(first);
+  const wchar_t* from = pattern.Plain()->NthSearchFromEnd(text, std::to_address(last), n);
+  if (!from) return false;
+  // The mark the walk from the start would have had: the same match, prefix and all.
+  Seek(Mark{first + (from - text), false});
+  return !done;
+}
+
 bool MatchWalk::Search(const Mark& mark) {
   if (const PlainScan* plain = pattern.Plain()) {
     const wchar_t* text = std::to_address(first);

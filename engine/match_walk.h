@@ -26,6 +26,13 @@ class MatchWalk {
   Mark Here() const { return here; }
   void Seek(const Mark& mark);
 
+  // Whether the matches can be counted from the end of the stretch without walking it from its
+  // start: a pattern whose matches are the longest runs of one class.
+  bool CountsFromEnd() const;
+  // With CountsFromEnd, makes the nth match (n from 1) counted from the end of the stretch the
+  // current one; false when there are fewer matches.
+  bool SeekFromEnd(size_t n);
+
  private:
   bool Search(const Mark& mark);
 

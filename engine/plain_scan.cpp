@@ -192,6 +192,18 @@ bool PlainScan::FindRepeat(const wchar_t* from, const wchar_t* last, bool notIni
   return true;
 }
 
+const wchar_t* PlainScan::NthSearchFromEnd(const wchar_t* first, const wchar_t* last, size_t n) const {
+  const CharClass& c = classes.front();
+  const wchar_t* p = last;
+  for (; n > 0; --n) {
+    while (p != first && !c.Has(p[-1])) --p;
+    if (p == first) return nullptr;
+    while (p != first && c.Has(p[-1])) --p;
+  }
+  while (p != first && !c.Has(p[-1])) --p;
+  return p;
+}
+
 bool PlainScan::RunAt(const wchar_t* at) const {
   for (uint8_t k : run) {
     if (!classes[k].Has(*at++)) return false;

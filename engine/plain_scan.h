@@ -62,6 +62,14 @@ class PlainScan {
   // Whether [first, last) as a whole is one match.
   bool MatchesWhole(const wchar_t* first, const wchar_t* last) const;
 
+  // A repeat that takes no empty match: its matches are the longest runs of its class, so they
+  // can be counted from the end of a text as well as from its start.
+  bool RunsOfOneClass() const { return form == Form::Repeat && !emptyAllowed; }
+  // With RunsOfOneClass, read backwards from the end of [first, last): where a walk from its start
+  // searches the nth match (n from 1) counted from the end, that is the end of the match before it,
+  // or first. Null when there are fewer matches.
+  const wchar_t* NthSearchFromEnd(const wchar_t* first, const wchar_t* last, size_t n) const;
+
  private:
   enum class Form { Repeat, Run };
 

@@ -152,6 +152,11 @@ void ColumnFinder::ForEach(const Line& line, int nth, F&& f) {
     auto same = [](size_t pos) { return pos; };
     VisitNth([&](auto&& g) { ForEachLiteralHit(line.view, g); }, nth, literalRing, same, same,
              [&](size_t pos) { f(Column{pos, length, nullptr}); });
+  } else if (nth < 0 && walk->CountsFromEnd()) {
+    // A column counted from the end of the line is read from there: the last of many columns costs
+    // what the end of the line holds.
+    walk->Start(line.begin, line.end);
+    if (walk->SeekFromEnd(static_cast<size_t>(-static_cast<long long>(nth)))) f(FromMatch(walk->Match(), line));
   } else {
     VisitNth([&](auto&& g) { ForEachMatch(line, g); }, nth, matchRing,
              [&](const RegexMatchResults&) { return walk->Here(); },

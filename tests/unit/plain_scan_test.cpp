@@ -61,6 +61,17 @@ std::vector<Found> WalkedMatches(const std::wstring& text, size_t from, size_t t
     walk.Seek(marks[i]);
     EXPECT_EQ(Record(text, walk.Match()), found[i]);
   }
+  // Counted from the end, read backwards, where the pattern allows it.
+  if (walk.CountsFromEnd()) {
+    for (size_t n = 1; n <= found.size() + 1; ++n) {
+      walk.Start(text.begin() + from, text.begin() + to);
+      const bool there = walk.SeekFromEnd(n);
+      EXPECT_EQ(there, n <= found.size());
+      if (there) {
+        EXPECT_EQ(Record(text, walk.Match()), found[found.size() - n]);
+      }
+    }
+  }
   return found;
 }
 
