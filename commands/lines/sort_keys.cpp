@@ -108,7 +108,14 @@ void SortByUtf16(std::vector<std::wstring_view>& lines) {
       });
       continue;
     }
+    // The lines lie all over the text: each is asked for a few places ahead of its turn, so that
+    // the reads overlap instead of waiting one after the other.
+    constexpr std::ptrdiff_t kAhead = 16;
     for (auto it = first; it != last; ++it) {
+      if (last - it > kAhead) {
+        const std::wstring_view ahead = lines[(it + kAhead)->index];
+        if (range.depth < ahead.size()) __builtin_prefetch(ahead.data() + range.depth);
+      }
       it->first = RankKey(lines[it->index], range.depth);
       it->second = RankKey(lines[it->index], range.depth + 3);
     }
