@@ -8,7 +8,10 @@
 //                           program takes the selection with NEW before OLD is sent, so that the
 //                           reader gets OLD after the clipboard already holds NEW; prints
 //                           "replaced" then
-// Prints "ready" once it owns the selection; exits when it loses it, or at the end of its part.
+//   window NAME             takes no selection: shows a plain window titled NAME at (0, 600) that
+//                           a window manager can activate, until it is killed
+// Prints "ready" once it owns the selection (or shows its window); exits when it loses it, or at
+// the end of its part.
 #include <poll.h>
 #include <xcb/xcb.h>
 
@@ -46,6 +49,27 @@ xcb_window_t TakeSelection() {
       xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, clipboard), nullptr), &std::free);
   if (!owner || owner->owner != window) std::exit(2);
   return window;
+}
+
+// Another program's top-level window, for a case that needs the focus to go elsewhere.
+void ShowWindow(const char* name) {
+  xcb_window_t window = xcb_generate_id(x);
+  const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_EXPOSURE};
+  xcb_create_window(x, XCB_COPY_FROM_PARENT, window, screen->root, 0, 600, 200, 200, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
+                    values);
+  const uint32_t size = uint32_t(std::strlen(name));
+  xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, size, name);
+  xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, Atom("_NET_WM_NAME"), utf8, 8, size, name);
+  // WM_HINTS with input set, so that the window manager gives it the focus when it is activated.
+  const uint32_t hints[9] = {1, 1};
+  xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+  // Where it was asked to be, not where the window manager would put it.
+  const uint32_t normal[18] = {1 | 4};  // USPosition | PPosition
+  xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                      normal);
+  xcb_map_window(x, window);
+  xcb_flush(x);
 }
 
 void Notify(const xcb_selection_request_event_t& request, xcb_atom_t property) {
@@ -109,6 +133,15 @@ int main(int argc, char** argv) {
   targets = Atom("TARGETS");
   utf8 = Atom("UTF8_STRING");
   incr = Atom("INCR");
+
+  if (mode == "window" && argc > 2) {
+    ShowWindow(argv[2]);
+    std::puts("ready");
+    std::fflush(stdout);
+    while (Next()) {
+    }
+    return 0;
+  }
 
   xcb_window_t first = TakeSelection();
   std::puts("ready");

@@ -87,6 +87,22 @@ start_window_manager() {
     [ $SECONDS -ge $deadline ] && fail "openbox did not start"
     sleep 0.05
   done
+  # openbox names itself a moment before it takes windows in: a window mapped in between is never
+  # shown. It is ready once a window of another program is shown; the window is mapped afresh each
+  # second until then.
+  local probe= mapped=0
+  until [ -n "$(xdotool search --onlyvisible --name '^window manager probe$' 2>/dev/null)" ]; do
+    if [ -z "$probe" ] || [ $(($(now_ms) - mapped)) -ge 1000 ]; then
+      [ -n "$probe" ] && kill "$probe" 2>/dev/null && wait "$probe" 2>/dev/null
+      "$VX_TEST_OWNER" window "window manager probe" >/dev/null 2>&1 &
+      probe=$!
+      mapped=$(now_ms)
+    fi
+    [ $SECONDS -ge $deadline ] && fail "openbox shows no window"
+    sleep 0.05
+  done
+  kill "$probe" && wait "$probe" 2>/dev/null
+  wait_until 10 "openbox kept the probe window" eval '[ -z "$(xdotool search --name "^window manager probe$" 2>/dev/null)" ]'
 }
 # The tray exists once its panel window does; trayer too is started again when it gives up. Like a
 # desktop's panel, it keeps its band at the top of the screen free of windows.
@@ -652,7 +668,6 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
   tab_width_kept_on_every_way_out)
     # A tab width typed and then left by each way out of the window is stored at once, and the last
     # one is shown after a restart. The edit is at (108, 130) in the window.
-    command -v xlogo >/dev/null || skip "xlogo is not installed"
     stored_tab_width() {
       sqlite3 -cmd '.timeout 2000' "$database" "SELECT VAL FROM VORN_SETTING WHERE NAME='tabWidth';" 2>/dev/null
     }
@@ -665,9 +680,10 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
       xdotool key ctrl+a ctrl+c
       expect_clip "$1"
     }
-    xlogo -geometry 200x200+0+600 >/dev/null 2>&1 &
+    # Another program's window to switch to.
+    "$VX_TEST_OWNER" window "another program" >/dev/null 2>&1 &
     pids+=($!)
-    wait_until 10 "xlogo did not show" eval 'other=$(xdotool search --onlyvisible --name "^xlogo$" | head -1); [ -n "$other" ]'
+    wait_until 10 "the other program's window did not show" eval 'other=$(xdotool search --onlyvisible --name "^another program$" | head -1); [ -n "$other" ]'
     start_with_window
     expect_tab_width_shown 4
     value=5
