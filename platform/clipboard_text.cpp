@@ -94,13 +94,20 @@ void LastLineHead::Add(wchar_t c) {
 
 EngineTextBuilder::EngineTextBuilder(size_t expectedLength, size_t room) {
   text.reserve(std::min(std::max(expectedLength, room), kMaxCommandLength));
+  const size_t bytes = text.capacity() * sizeof(wchar_t);
+  if (bytes >= kLargeBlock) {
+    populator.Start(text.data(), bytes, std::min(expectedLength, text.capacity()) * sizeof(wchar_t));
+  }
 }
 
 void EngineTextBuilder::Flush() {
   hasher.Add(buffer, used);
   if (mode == Mode::kKeeping && text.size() + used <= kMaxCommandLength && lineFeeds <= kMaxCommandLineFeeds) {
+    // Past its room the text moves to a larger block, whose pages are not this filling's to touch.
+    if (text.size() + used > text.capacity()) populator.Stop();
     text.append(buffer, used);
     keptLineFeeds = lineFeeds;
+    populator.Written(text.size() * sizeof(wchar_t));
   } else {
     for (size_t i = 0; i < used; ++i) KeepOne(buffer[i]);
   }
@@ -111,6 +118,7 @@ void EngineTextBuilder::KeepOne(wchar_t c) {
   switch (mode) {
     case Mode::kKeeping:
       if (text.size() < kMaxCommandLength && (c != L'\n' || keptLineFeeds < kMaxCommandLineFeeds)) {
+        if (text.size() == text.capacity()) populator.Stop();
         text.push_back(c);
         if (c == L'\n') ++keptLineFeeds;
         return;
@@ -140,6 +148,7 @@ void EngineTextBuilder::Cut(wchar_t c) {
     // Only three characters of a line count, and held blanks are all alike to a command line.
     for (size_t i = 0; i < std::min<size_t>(heldBlanks, 3); ++i) tail.Add(L' ');
   }
+  populator.Stop();
   std::wstring().swap(text);
   keptLineFeeds = 0;
   mode = Mode::kCut;
@@ -254,6 +263,7 @@ std::wstring EngineTextBuilder::Finish() {
   DecodeUtf8(carry, carryLength, true);
   carryLength = 0;
   Flush();
+  populator.Stop();
   if (mode == Mode::kCut) return tail.Text();
   // Room set aside for far more than came is given back; past the terminating NUL its contents do
   // not matter, so its pages go without a copy of the text.

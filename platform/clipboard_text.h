@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/memory.h"
 
 namespace vx {
 
@@ -127,6 +128,9 @@ class EngineTextBuilder {
   bool heldBreak = false;  // a line break among the blanks held past the limits
   size_t heldBlanks = 0;
   LastLineHead tail;
+  // Fills the pages of a large text's room while the pieces are still arriving; declared after the
+  // text, so that it stops before the room is freed.
+  PagePopulator populator;
   wchar_t buffer[kBufferLength];
   unsigned char carry[4];  // the start of a sequence that the previous piece ended inside
   size_t carryLength = 0;
