@@ -61,7 +61,6 @@ expect_clip() {
     got=$(clip; printf x)
     got=${got%x}
     [ "$got" = "$expected" ] && return 0
-    case $got in *"this command is not built yet"*) skip "a command this case needs is not built: ${got:0:80}" ;; esac
     [ $SECONDS -ge $deadline ] && fail "clipboard: expected $(printf '%q' "$expected"), got $(printf '%q' "${got:0:300}")"
     sleep 0.05
   done

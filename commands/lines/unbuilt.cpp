@@ -1,2 +1,0 @@
-// Line commands not built yet.
-#include "engine/unbuilt.h"
