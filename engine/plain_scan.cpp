@@ -149,8 +149,8 @@ std::unique_ptr<PlainScan> PlainScan::Recognise(const std::wstring& pattern, boo
     if (!boost::regex_match(scan->literal, CompileRegex(pattern, ignoreCase))) return nullptr;
     return scan;
   }
-  if (!repeat && atoms.size() > kMaxRun) return nullptr;
-  // One class for each distinct element: "aaaa" asks the engine about "a" once.
+  // One class for each distinct element: "aaaa" asks the engine about "a" once. The loop above let
+  // no more than kMaxRun elements through to here.
   std::vector<const std::wstring*> sources;
   for (const Atom& atom : atoms) {
     size_t k = 0;
