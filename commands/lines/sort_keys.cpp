@@ -32,9 +32,7 @@ uint64_t Utf16Rank(wchar_t wc) {
 uint64_t RankKey(std::wstring_view line, size_t from) {
   uint64_t key = 0;
   for (size_t i = from; i < from + 3; ++i) {
-    uint64_t rank = 0;
-    if (i < line.size()) rank = static_cast<uint32_t>(line[i]) < 0xD800 ? static_cast<uint32_t>(line[i]) + 1 : Utf16Rank(line[i]) + 1;
-    key = key << 21 | rank;
+    key = key << 21 | (i < line.size() ? Utf16Rank(line[i]) + 1 : 0);
   }
   return key;
 }
