@@ -95,11 +95,6 @@ class ResultBuilder {
   // How far the walk has read the text.
   void Read(uint64_t position) { read = position; }
 
-  // Memory the command holds besides the result (array items), in characters.
-  void Hold(uint64_t chars) {
-    held += chars;
-    if (result.capacity() + held > memoryChecked) CheckMemory(result.capacity() + held);
-  }
   // Keeps something besides the result, of about this many characters (an element of the array a
   // command saves): keep() runs when the result is built, not when it is measured.
   template <class F>
@@ -109,6 +104,11 @@ class ResultBuilder {
   }
 
  private:
+  // Memory the command holds besides the result (array items), in characters.
+  void Hold(uint64_t chars) {
+    held += chars;
+    if (result.capacity() + held > memoryChecked) CheckMemory(result.capacity() + held);
+  }
   void Grow(uint64_t more);
   bool OutrunsTheText(uint64_t need) const;
   void CheckMemory(uint64_t total);
