@@ -86,6 +86,7 @@ class CSettingsDialog : public CPageShell {
   bool IsAutoStartChecked() const;
   // What a click on the box (or on its painted label) does: write or remove the autostart entry.
   void OnAutoStartClicked();
+  // Refuses a width above 16; stores any other that is not empty.
   void OnTabWidthChange();
   // Stores a width that is not empty; an empty one is prompted for unless promptWhenEmpty is false
   // (the focus left with the window or for a menu).
@@ -102,6 +103,7 @@ class CSettingsDialog : public CPageShell {
 
  private:
   void UpdateData();
+  void StoreTabWidth();
   CArrayStore* store;
   QCheckBox* autoStartCheckBox = nullptr;
   QLineEdit* tabWidthEdit = nullptr;

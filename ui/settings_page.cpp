@@ -69,7 +69,12 @@ void CSettingsDialog::OnInitDialog(int height) {
   // Read once, waiting a moment at most: a database that another program holds locked must not
   // keep the window from coming up.
   if (store == nullptr || !store->GetSetting(L"tabWidth", stored) || stored.empty()) stored = L"4";
-  tabWidthEdit->setText(QString::fromStdWString(stored));
+  {
+    // What was read is shown, not typed: it is not written back.
+    const QSignalBlocker quiet(tabWidthEdit);
+    tabWidthEdit->setText(QString::fromStdWString(stored));
+  }
+  UpdateData();
 
   LoadImageFromResource(QStringLiteral("diagram.png"), howItWorksImage);
   LoadImageFromResource(QStringLiteral("background.jpg"), settingsBackgroundImage);
@@ -128,15 +133,24 @@ void CSettingsDialog::OnTabWidthChange() {
     const QSignalBlocker quiet(tabWidthEdit);
     tabWidthEdit->setText(QString::fromStdWString(previous));
     prompting = false;
+    return;
   }
+  // Kept as soon as it is accepted. Leaving the edit stores it too, but the focus loss does not
+  // always come: a window hidden and shown again quickly is never made active again by the
+  // toolkit, and then no way out of it takes the focus from the edit.
+  StoreTabWidth();
+}
+
+void CSettingsDialog::StoreTabWidth() {
+  // Written in the background: the window never waits for the database.
+  if (!tabWidthText.empty() && store != nullptr) store->PutSetting(L"tabWidth", tabWidthText);
 }
 
 void CSettingsDialog::OnTabWidthKillFocus(bool promptWhenEmpty) {
   if (prompting) return;
   UpdateData();
   if (!tabWidthText.empty()) {
-    // Written in the background: the window never waits for the database.
-    if (store != nullptr) store->PutSetting(L"tabWidth", tabWidthText);
+    StoreTabWidth();
     return;
   }
   if (!promptWhenEmpty) return;
@@ -150,8 +164,8 @@ bool CSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == tabWidthEdit) {
     if (event->type() == QEvent::FocusOut) {
       // Every way out of the window (Esc, the close button, Alt+F4, minimising, another window)
-      // and a menu opening take the focus too, and a width typed before is kept then; only the
-      // prompt for an empty width waits until the user is back at the page.
+      // and a menu opening take the focus too; the prompt for an empty width waits until the user
+      // is back at the page.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       OnTabWidthKillFocus(reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason);
     } else if (event->type() == QEvent::KeyPress) {

@@ -228,6 +228,31 @@ TEST_F(UiPages, TabWidthAboveSixteenIsRefusedAndTheLastValueComesBack) {
   EXPECT_NE(stored, L"17");
 }
 
+// A width is kept as it is typed, without waiting for the focus to leave the edit, which does not
+// always happen; an empty one and a refused one are not.
+TEST_F(UiPages, TabWidthIsStoredAsSoonAsItIsAccepted) {
+  PromptRecorder recorder;
+  CVastrodeDlg window(false);
+  window.show();
+  Settle();
+  auto* edit = static_cast<QLineEdit*>(SettingsPage(window)->Control(1003));
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_1);
+  EXPECT_EQ(StoredTabWidth(window), L"1");
+  QTest::keyClick(edit, Qt::Key_2);
+  EXPECT_EQ(StoredTabWidth(window), L"12");
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit->text(), QString());
+  EXPECT_EQ(StoredTabWidth(window), L"1");
+  QTest::keyClick(edit, Qt::Key_2);
+  QTest::keyClick(edit, Qt::Key_0);
+  EXPECT_EQ(recorder.prompts.size(), 1u);
+  EXPECT_EQ(edit->text(), QStringLiteral("2"));
+  EXPECT_EQ(StoredTabWidth(window), L"2");
+}
+
 // The focus leaving with the window (Esc, close, minimise, another window) or for a menu keeps a
 // typed width; an empty one is prompted for only when the focus moves within the page.
 TEST_F(UiPages, TabWidthIsStoredWhenTheFocusLeavesWithTheWindowOrForAMenu) {
