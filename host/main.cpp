@@ -1,58 +1,15 @@
 // The resident program: one copy per user, a window that lives in the tray, and the clipboard
-// traffic on worker threads until Exit (or SIGTERM, SIGINT, SIGHUP) ends it.
-#include <sys/socket.h>
-#include <unistd.h>
-
+// traffic on worker threads until Exit, a stop signal or the end of the display ends it, each
+// through the window's one stop.
 #include <QApplication>
 #include <QMessageBox>
-#include <QSocketNotifier>
-#include <cerrno>
-#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
+#include "host/endings.h"
 #include "host/main_window.h"
 #include "platform/qt/single_instance.h"
 #include "ui/language.h"
-
-namespace {
-
-int signalPipe[2] = {-1, -1};
-// The window whose Exit a stop signal runs; before there is one, a signal only ends the loop.
-CVastrodeDlg* running = nullptr;
-
-// Interrupts whatever the thread was doing, so it leaves errno as it found it. The socket does not
-// block: with signals coming faster than they are read, the bytes already there are enough.
-void OnStopSignal(int) {
-  const int savedErrno = errno;
-  char byte = 1;
-  [[maybe_unused]] ssize_t written = write(signalPipe[1], &byte, 1);
-  errno = savedErrno;
-}
-
-// A stop signal (a session logout, kill, Ctrl+C) runs Exit, so that the same bounded, orderly
-// shutdown runs. The socket's ends close on exec, so the browser or mail program that a
-// link starts does not inherit them.
-void RouteStopSignalsToExit(QObject* parent) {
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
-  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, parent);
-  QObject::connect(notifier, &QSocketNotifier::activated, parent, [] {
-    char bytes[64];
-    while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
-    }
-    if (running != nullptr) {
-      running->Exit();
-    } else {
-      QCoreApplication::exit(0);
-    }
-  });
-  struct sigaction action {};
-  action.sa_handler = OnStopSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) sigaction(signalNumber, &action, nullptr);
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   ChooseLanguage();
@@ -74,21 +31,22 @@ int main(int argc, char* argv[]) {
   const QStringList arguments = QCoreApplication::arguments();
   const bool background = arguments.size() >= 2 && arguments[1] == QStringLiteral("/background");
 
-  RouteStopSignalsToExit(&app);
+  RouteEndings(&app);
+  int status = 0;
   {
     CVastrodeDlg window(background);
     QObject::connect(&instance, &vx::CSingleInstance::restoreRequested, &window, &CVastrodeDlg::ShowFromTray);
     if (!background) window.show();
-    running = &window;
-    app.exec();
-    running = nullptr;
-    // A command, a plain copy or a save that is still running must end before its processor and
-    // the database connections go away.
-    if (!window.FinishWork()) {
+    SetStoppingWindow(&window);
+    status = app.exec();
+    SetStoppingWindow(nullptr);
+    // Whatever ended the loop, the stop has run before the processor and the database go.
+    window.Stop();
+    if (!window.WorkStopped()) {
       // Something still runs: leave without tearing down what it uses. The database is left to its
       // journal, which keeps it whole.
-      std::_Exit(0);
+      std::_Exit(status);
     }
   }
-  return 0;
+  return status;
 }

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QThread>
 #include <QWheelEvent>
 #include <algorithm>
@@ -55,6 +54,7 @@ CVastrodeDlg::CVastrodeDlg(bool background, const std::filesystem::path& dataHom
   clipboard = vx::OpenSystemClipboard(loop);
   host = std::make_unique<vx::CClipboardHost>(commandProcessor, *clipboard, clock, loop);
   clipboard->SetChangeHandler([this] { host->OnClipboardUpdate(); });
+  clipboard->SetBreakHandler([this](bool reopened) { OnClipboardBroken(reopened); });
   loop.SetTimerHandler([this](int id) {
     if (id == vx::ID_TIMER_REDRAW) {
       update();
@@ -101,35 +101,33 @@ CVastrodeDlg::~CVastrodeDlg() {
   tray->Remove();
 }
 
-void CVastrodeDlg::Exit() {
-  if (exiting) return;
-  exiting = true;
-  Withdraw();
+void CVastrodeDlg::Stop(bool displayServes) {
+  if (stopped) return;
+  stopped = true;
+  if (displayServes) Withdraw();
   workStopped = StopWork(kExitWork);
-  // The loop ends through exit(), not quit(): quit() first asks every window to close and gives up
-  // when one refuses, and this window's close only hides it.
   const std::wstring unsaved = store.UnsavedNotice();
-  if (unsaved.empty()) {
-    QCoreApplication::exit(0);
-    return;
-  }
-  // An array that could not be written is named while the loop still runs, and the loop ends once
-  // the notification service has the notice, or a moment later at most. Without a service, the
-  // terminal is all that is left.
-  ShowDesktopNotice(nullptr, unsaved, [unsaved](bool taken) {
-    if (!taken) std::fprintf(stderr, "Vastrode: %s\n", QString::fromStdWString(unsaved).toLocal8Bit().constData());
-    QCoreApplication::exit(0);
-  });
-  QTimer::singleShot(kNoticeWait, qApp, [] { QCoreApplication::exit(0); });
+  if (unsaved.empty()) return;
+  // Standard error always: a session log keeps it when nothing else can show it.
+  std::fprintf(stderr, "Vastrode: %s\n", QString::fromStdWString(unsaved).toLocal8Bit().constData());
+  TellBeforeEnding(unsaved, kNoticeWait);
 }
 
-bool CVastrodeDlg::FinishWork() {
-  if (!exiting) {
-    exiting = true;
-    Withdraw();
-    workStopped = StopWork(kExitWork);
+void CVastrodeDlg::Exit(int status) {
+  Stop();
+  // The loop ends through exit(), not quit(): quit() first asks every window to close and gives up
+  // when one refuses, and this window's close only hides it.
+  QCoreApplication::exit(status);
+}
+
+void CVastrodeDlg::OnClipboardBroken(bool reopened) {
+  if (reopened) {
+    std::fprintf(stderr, "Vastrode: the connection to the clipboard broke; a new one was opened.\n");
+    return;
   }
-  return workStopped;
+  std::fprintf(stderr, "Vastrode: the connection to the clipboard broke and no new one can be opened; "
+                       "Vastrode ends.\n");
+  Exit(1);
 }
 
 void CVastrodeDlg::Withdraw() {

@@ -28,13 +28,18 @@ class CVastrodeDlg : public QWidget {
 
   // What a double click on the tray icon or a second start does: unpark, show, restore.
   void ShowFromTray();
-  // Exit on the tray menu and the stop signals, whatever windows are open: the window and the tray
-  // icon go at once, the work stops within a few seconds whatever the database does, the user is
-  // told of each array that could not be written, and then the event loop ends.
-  void Exit();
-  // After the event loop: stops the work if Exit did not. True when nothing runs any more, so that
-  // what the work uses may be destroyed.
-  bool FinishWork();
+  // The one stop that every way the program ends runs, once; later calls return at once. The
+  // window and the tray icon go (while the display still serves them), the work gets a few seconds
+  // whatever the database does, and each array that could not be written is named: on standard
+  // error, and in a desktop notification while the session bus answers. The caller then ends the
+  // event loop, or the process where the loop cannot go on.
+  void Stop(bool displayServes = true);
+  // Exit on the tray menu and the stop signals, whatever windows are open: the stop, then the end
+  // of the event loop with this status.
+  void Exit(int status = 0);
+  // True once the stop has run and nothing runs any more, so that what the work uses may be
+  // destroyed.
+  bool WorkStopped() const { return workStopped; }
 
   bool IsParkedOffScreen() const { return parkedOffScreen; }
   const vx::CaptionLayout& Caption() const { return caption; }
@@ -65,6 +70,9 @@ class CVastrodeDlg : public QWidget {
   // Stops taking clipboard work, waits for the running workers, and has the store try once more
   // what it has not written, all within the timeout. True when nothing runs any more.
   bool StopWork(std::chrono::milliseconds timeout);
+  // The connection the clipboard is watched through broke: told, and the program ends when no new
+  // one could be had, since it could no longer hear of any copy.
+  void OnClipboardBroken(bool reopened);
   bool IsTabWidthEmpty(const std::wstring& tabWidthText) const { return tabWidthText.empty(); }
   void OnTabSelChange(int index);
   // The General page is shown and its tab width is empty: the tab may not change.
@@ -104,7 +112,7 @@ class CVastrodeDlg : public QWidget {
 
   CCaptionDrag captionDrag;
 
-  bool exiting = false;
+  bool stopped = false;
   bool workStopped = false;
 
   bool parkedOffScreen = false;

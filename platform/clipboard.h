@@ -52,6 +52,9 @@ class IClipboard {
   // Called on the UI thread for every change of the clipboard, the program's own writes included.
   // The sequence number has already been bumped when it runs.
   void SetChangeHandler(std::function<void()> handler) { changeHandler = std::move(handler); }
+  // Called on the UI thread when the connection the clipboard is watched through broke: reopened
+  // tells whether a new one has taken its place; when not, no copy will be heard of any more.
+  void SetBreakHandler(std::function<void(bool reopened)> handler) { breakHandler = std::move(handler); }
   // Bumped once per change notification.
   virtual uint32_t SequenceNumber() const = 0;
   // One reading in the order file list, Unicode text, other text; as few clipboard requests as
@@ -70,9 +73,13 @@ class IClipboard {
   void NotifyChanged() {
     if (changeHandler) changeHandler();
   }
+  void NotifyBroken(bool reopened) {
+    if (breakHandler) breakHandler(reopened);
+  }
 
  private:
   std::function<void()> changeHandler;
+  std::function<void(bool reopened)> breakHandler;
 };
 
 }  // namespace vx

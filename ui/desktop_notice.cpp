@@ -8,7 +8,20 @@
 
 #include "ui/tray.h"
 
-void ShowDesktopNotice(CTrayIcon* tray, const std::wstring& text, std::function<void(bool taken)> handedOver) {
+namespace {
+
+QDBusMessage Notification(const QString& body) {
+  QDBusMessage notify = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+      QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+  notify << QStringLiteral("Vastrode") << uint(0) << QString() << QStringLiteral("Vastrode") << body << QStringList()
+         << QVariantMap() << int(-1);
+  return notify;
+}
+
+}  // namespace
+
+void ShowDesktopNotice(CTrayIcon* tray, const std::wstring& text) {
   const QString body = QString::fromStdWString(text);
   QPointer<CTrayIcon> fallback(tray);
   auto balloon = [fallback, body] {
@@ -17,20 +30,20 @@ void ShowDesktopNotice(CTrayIcon* tray, const std::wstring& text, std::function<
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
     balloon();
-    if (handedOver) handedOver(false);
     return;
   }
-  QDBusMessage notify = QDBusMessage::createMethodCall(
-      QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-      QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-  notify << QStringLiteral("Vastrode") << uint(0) << QString() << QStringLiteral("Vastrode") << body << QStringList()
-         << QVariantMap() << int(-1);
-  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify));
-  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher, balloon, handedOver] {
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(Notification(body)));
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher, balloon] {
     // No notification service answers: the tray icon says it instead.
-    const bool taken = !watcher->isError();
-    if (!taken) balloon();
+    if (watcher->isError()) balloon();
     watcher->deleteLater();
-    if (handedOver) handedOver(taken);
   });
+}
+
+bool TellBeforeEnding(const std::wstring& text, std::chrono::milliseconds wait) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  // The bus has a thread of its own: the answer is waited for without the event loop.
+  const QDBusMessage answer = bus.call(Notification(QString::fromStdWString(text)), QDBus::Block, int(wait.count()));
+  return answer.type() == QDBusMessage::ReplyMessage;
 }

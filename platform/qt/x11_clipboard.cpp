@@ -34,15 +34,13 @@ bool x11::Atoms::Intern(xcb_connection_t* x) {
   return all;
 }
 
-X11Clipboard::Impl::~Impl() {
-  Stop();
+x11::Link::~Link() {
   if (x != nullptr) xcb_disconnect(x);
-  if (wake >= 0) close(wake);
 }
 
-bool X11Clipboard::Impl::Open(const char* displayName) {
+bool x11::Link::Open(const std::string& displayName) {
   int screenNumber = 0;
-  x = xcb_connect(displayName, &screenNumber);
+  x = xcb_connect(displayName.c_str(), &screenNumber);
   if (xcb_connection_has_error(x)) return false;
   xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x));
   for (int i = 0; i < screenNumber && screens.rem > 0; ++i) xcb_screen_next(&screens);
@@ -61,12 +59,40 @@ bool X11Clipboard::Impl::Open(const char* displayName) {
                                         XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                                         XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
   xcb_flush(x);
-  wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  return wake >= 0 && !xcb_connection_has_error(x);
+  return !xcb_connection_has_error(x);
 }
 
-void X11Clipboard::Impl::Start(std::function<void()> change) {
+X11Clipboard::Impl::~Impl() {
+  Stop();
+  if (x != nullptr) xcb_disconnect(x);
+  if (wake >= 0) close(wake);
+}
+
+bool X11Clipboard::Impl::Open(const char* name) {
+  // The display is named for good now, so that a connection opened again later reaches the same
+  // one whatever becomes of $DISPLAY.
+  if (name == nullptr) name = std::getenv("DISPLAY");
+  if (name == nullptr) return false;
+  displayName = name;
+  x11::Link link;
+  if (!link.Open(displayName)) return false;
+  Adopt(link);
+  wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  return wake >= 0;
+}
+
+void X11Clipboard::Impl::Adopt(x11::Link& link) {
+  std::lock_guard<std::mutex> guard(connectionLock);
+  std::swap(x, link.x);
+  std::swap(root, link.root);
+  std::swap(window, link.window);
+  std::swap(fixesEvent, link.fixesEvent);
+  std::swap(atoms, link.atoms);
+}
+
+void X11Clipboard::Impl::Start(std::function<void()> change, std::function<void(bool reopened)> broke) {
   foreignChange = std::move(change);
+  connectionBroke = std::move(broke);
   thread = std::thread([this] { Run(); });
 }
 
@@ -104,12 +130,17 @@ bool X11Clipboard::Impl::TakeOwnership(std::shared_ptr<const x11::Offer> placed)
     offer = placed;
     ++takes;
   }
-  // The offer is in place before the clipboard is ours, so that the first request finds it.
-  xcb_set_selection_owner(x, window, atoms.clipboard, XCB_CURRENT_TIME);
-  auto owner = x11::Own(xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, atoms.clipboard), nullptr));
+  bool taken;
+  {
+    std::lock_guard<std::mutex> guard(connectionLock);
+    // The offer is in place before the clipboard is ours, so that the first request finds it.
+    xcb_set_selection_owner(x, window, atoms.clipboard, XCB_CURRENT_TIME);
+    auto owner = x11::Own(xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, atoms.clipboard), nullptr));
+    taken = owner && owner->owner == window;
+  }
   // The reply may have brought events along, which the thread must not sleep on.
   Wake();
-  if (owner && owner->owner == window) return true;
+  if (taken) return true;
   std::lock_guard<std::mutex> guard(lock);
   if (offer == placed) offer.reset();
   return false;
@@ -138,13 +169,13 @@ void X11Clipboard::Impl::Run() {
       }
       std::free(event);
     }
-    if (!broken && xcb_connection_has_error(x)) {
-      // The display is gone; the program's windows go with it. Readings end empty from now on.
-      broken = true;
-      transfers.clear();
-      if (reading) FailReading();
-    }
     const Clock::time_point now = Clock::now();
+    if (!broken && xcb_connection_has_error(x)) OnBroken(now);
+    if (broken && reconnectAt <= now) {
+      Reconnect(now);
+      // Events may have come with the new connection's first answers.
+      if (!broken) continue;
+    }
     Expire(now);
     const Clock::time_point next = NextDeadline();
     int timeout = -1;
@@ -221,8 +252,44 @@ void X11Clipboard::Impl::OnSelectionClear() {
   if (takesSeen == takes) offer.reset();
 }
 
+void X11Clipboard::Impl::OnBroken(Clock::time_point now) {
+  // The display went away, or closed this connection alone (a program may kill any client). What
+  // the connection carried ends with it; readings end empty until another is open.
+  broken = true;
+  transfers.clear();
+  if (reading) FailReading();
+  reconnectTries = 0;
+  reconnectAt = now;
+}
+
+void X11Clipboard::Impl::Reconnect(Clock::time_point now) {
+  x11::Link link;
+  if (link.Open(displayName)) {
+    // The broken connection goes with the link.
+    Adopt(link);
+    broken = false;
+    reconnectAt = Clock::time_point::max();
+    ownedSince = XCB_CURRENT_TIME;
+    {
+      // The display gave the program's clipboard away with the old connection.
+      std::lock_guard<std::mutex> guard(lock);
+      offer.reset();
+      takesSeen = takes;
+    }
+    connectionBroke(true);
+    return;
+  }
+  if (++reconnectTries == x11::kReconnectTries) {
+    reconnectAt = Clock::time_point::max();
+    connectionBroke(false);
+    return;
+  }
+  reconnectAt = now + x11::kReconnectPause * reconnectTries;
+}
+
 Clock::time_point X11Clipboard::Impl::NextDeadline() const {
   Clock::time_point next = reading ? reading->deadline : Clock::time_point::max();
+  next = std::min(next, reconnectAt);
   for (const x11::Transfer& t : transfers) next = std::min(next, t.deadline);
   return next;
 }
@@ -243,11 +310,17 @@ std::unique_ptr<X11Clipboard> X11Clipboard::Open(const char* displayName, IEvent
   auto impl = std::make_shared<Impl>(ui);
   if (!impl->Open(displayName)) return nullptr;
   std::unique_ptr<X11Clipboard> clipboard(new X11Clipboard(impl));
-  impl->Start([&ui, alive = std::weak_ptr<Impl>(impl), owner = clipboard.get()] {
-    ui.RunOnUiThread([alive, owner] {
-      if (!alive.expired()) owner->OnForeignChange();
-    });
-  });
+  impl->Start(
+      [&ui, alive = std::weak_ptr<Impl>(impl), owner = clipboard.get()] {
+        ui.RunOnUiThread([alive, owner] {
+          if (!alive.expired()) owner->OnForeignChange();
+        });
+      },
+      [&ui, alive = std::weak_ptr<Impl>(impl), owner = clipboard.get()](bool reopened) {
+        ui.RunOnUiThread([alive, owner, reopened] {
+          if (!alive.expired()) owner->NotifyBroken(reopened);
+        });
+      });
   return clipboard;
 }
 

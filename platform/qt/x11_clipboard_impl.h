@@ -35,10 +35,30 @@ Reply<T> Own(T* reply) {
   return Reply<T>(reply, &std::free);
 }
 
+// A broken connection is opened again at once, then after pauses growing by this much, this many
+// times in all, before the clipboard is given up.
+inline constexpr std::chrono::milliseconds kReconnectPause(1000);
+inline constexpr int kReconnectTries = 3;
+
 struct Atoms {
   xcb_atom_t clipboard = 0, targets = 0, timestamp = 0, incr = 0, utf8String = 0, textPlainUtf8 = 0,
              textPlain = 0, text = 0, compoundText = 0, uriList = 0, property = 0;
   bool Intern(xcb_connection_t* x);
+};
+
+// A connection of the component's own to the display, with the window that owns the clipboard for
+// the program's writes and hears of every change of owner. Closed when it goes.
+struct Link {
+  xcb_connection_t* x = nullptr;
+  xcb_window_t root = XCB_NONE;
+  xcb_window_t window = XCB_NONE;
+  uint8_t fixesEvent = 0;
+  Atoms atoms;
+  Link() = default;
+  Link(const Link&) = delete;
+  Link& operator=(const Link&) = delete;
+  ~Link();
+  bool Open(const std::string& displayName);
 };
 
 // Bytes that several transfers may share while the clipboard moves on.
@@ -88,7 +108,10 @@ class X11Clipboard::Impl {
   explicit Impl(IEventLoop& ui) : ui(ui) {}
   ~Impl();
   bool Open(const char* displayName);
-  void Start(std::function<void()> foreignChange);
+  // foreignChange: another program changed the clipboard. connectionBroke: the connection broke,
+  // and a new one took its place (true) or none could be had (false). Both called on the
+  // clipboard's thread.
+  void Start(std::function<void()> foreignChange, std::function<void(bool reopened)> connectionBroke);
   void Stop();
   // Any thread: a reading, whose content goes to deliver on the clipboard's thread.
   void AskToRead(std::function<void(ClipboardContent)> deliver);
@@ -100,6 +123,11 @@ class X11Clipboard::Impl {
  private:
   void Run();
   void Wake();
+  // Takes the link's connection for the component's, leaving it the one that was in use.
+  void Adopt(x11::Link& link);
+  // After the connection broke: ends what it carried and opens another, or tries again later.
+  void OnBroken(x11::Clock::time_point now);
+  void Reconnect(x11::Clock::time_point now);
   void Handle(const xcb_generic_event_t& event);
   void OnOwnerChange(const xcb_xfixes_selection_notify_event_t& change);
   void OnSelectionClear();
@@ -127,14 +155,19 @@ class X11Clipboard::Impl {
   void OnPropertyDeleted(const xcb_property_notify_event_t& notify);
   void EndTransfer(std::vector<x11::Transfer>::iterator transfer);
 
+  // The link in use. The thread changes it only under connectionLock, which the UI thread holds
+  // while it takes the clipboard.
   xcb_connection_t* x = nullptr;
   xcb_window_t root = XCB_NONE;
   xcb_window_t window = XCB_NONE;  // owns the clipboard for the program's writes
   uint8_t fixesEvent = 0;
   x11::Atoms atoms;
+  std::mutex connectionLock;
+  std::string displayName;
   int wake = -1;
   std::thread thread;
   std::function<void()> foreignChange;
+  std::function<void(bool reopened)> connectionBroke;
 
   std::mutex lock;
   std::deque<std::function<void(ClipboardContent)>> asked;
@@ -149,6 +182,8 @@ class X11Clipboard::Impl {
   xcb_timestamp_t ownedSince = XCB_CURRENT_TIME;
   uint64_t takesSeen = 0;  // those the display has told of
   bool broken = false;
+  int reconnectTries = 0;
+  x11::Clock::time_point reconnectAt = x11::Clock::time_point::max();
 };
 
 }  // namespace vx

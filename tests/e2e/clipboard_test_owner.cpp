@@ -10,6 +10,8 @@
 //                           "replaced" then
 //   window NAME             takes no selection: shows a plain window titled NAME at (0, 600) that
 //                           a window manager can activate, until it is killed
+//   kill-owner              takes no selection: closes the connection of the program that owns the
+//                           clipboard, as xkill does to a window's program, and exits
 // Prints "ready" once it owns the selection (or shows its window); exits when it loses it, or at
 // the end of its part.
 #include <poll.h>
@@ -133,6 +135,17 @@ int main(int argc, char** argv) {
   targets = Atom("TARGETS");
   utf8 = Atom("UTF8_STRING");
   incr = Atom("INCR");
+
+  if (mode == "kill-owner") {
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+        xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, clipboard), nullptr), &std::free);
+    if (!owner || owner->owner == XCB_NONE) return 1;
+    xcb_kill_client(x, owner->owner);
+    // Done once the server has answered a request sent after it.
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    std::puts("ready");
+    return 0;
+  }
 
   if (mode == "window" && argc > 2) {
     ShowWindow(argv[2]);

@@ -227,6 +227,19 @@ click_in_window() { xdotool mousemove --window "$(main_window)" "$1" "$2" click 
 # corner is at (9, 80).
 click_tab() { click_in_window $((53 + 89 * $1)) 56; }
 
+# The tab width as the settings row holds it.
+tab_width_stored() {
+  [ "$(sqlite3 -cmd '.timeout 2000' "$database" "SELECT VAL FROM VORN_SETTING WHERE NAME='tabWidth';" 2>/dev/null)" = "$1" ]
+}
+hidden() { ! window_viewable; }
+# Another program's window to switch to, in $other.
+show_another_program() {
+  "$VX_TEST_OWNER" window "another program" >/dev/null 2>&1 &
+  pids+=($!)
+  wait_until 10 "the other program's window did not show" eval 'other=$(xdotool search --onlyvisible --name "^another program$" | head -1); [ -n "$other" ]'
+}
+other_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$other" ]; }
+
 # Another program's hold on the database file: an exclusive transaction (no one else may read or
 # write) kept for the given seconds; returns once the lock is taken.
 database=$XDG_DATA_HOME/Vastrode/Vastrode.db
@@ -667,22 +680,13 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
   tab_width_kept_on_every_way_out)
     # A tab width typed and then left by each way out of the window is stored at once, and the last
     # one is shown after a restart. The edit is at (108, 130) in the window.
-    stored_tab_width() {
-      sqlite3 -cmd '.timeout 2000' "$database" "SELECT VAL FROM VORN_SETTING WHERE NAME='tabWidth';" 2>/dev/null
-    }
-    tab_width_stored() { [ "$(stored_tab_width)" = "$1" ]; }
-    hidden() { ! window_viewable; }
-    other_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$other" ]; }
     # What the edit shows, copied out of it.
     expect_tab_width_shown() {
       click_in_window 108 130
       xdotool key ctrl+a ctrl+c
       expect_clip "$1"
     }
-    # Another program's window to switch to.
-    "$VX_TEST_OWNER" window "another program" >/dev/null 2>&1 &
-    pids+=($!)
-    wait_until 10 "the other program's window did not show" eval 'other=$(xdotool search --onlyvisible --name "^another program$" | head -1); [ -n "$other" ]'
+    show_another_program
     start_with_window
     expect_tab_width_shown 4
     value=5
@@ -713,6 +717,41 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     wait_for_exit "$program_pid" 15 || fail "the program ended with status $? on SIGTERM"
     start_with_window
     expect_tab_width_shown $((value - 1))
+    ;;
+  tab_width_kept_after_a_quick_reshow)
+    # The window hidden and at once shown again from the tray (one run of xdotool: well within a
+    # tenth of a second), a width typed, then each way out: the width is stored every time, though
+    # the toolkit never makes a window shown again so soon active, and no focus loss comes.
+    start_tray
+    show_another_program
+    start_with_window
+    wait_until 10 "the tray icon did not dock in the tray" tray_has_icon
+    value=5
+    for way in Esc close other-window SIGTERM; do
+      click_in_window 108 130
+      xdotool key Escape mousemove $(tray_icon_centre) click 1
+      wait_until 10 "the tray did not bring the window back" window_viewable
+      click_in_window 108 130
+      xdotool key ctrl+a type "$value"
+      case $way in
+        Esc) xdotool key Escape && wait_until 10 "Esc did not hide the window" hidden ;;
+        close) click_in_window 1021 15 && wait_until 10 "the close button did not hide the window" hidden ;;
+        other-window)
+          xdotool windowactivate "$other"
+          wait_until 10 "the other window did not become active" other_window_active
+          ;;
+        SIGTERM)
+          kill -TERM "$program_pid"
+          wait_for_exit "$program_pid" 15 || fail "the program ended with status $? on SIGTERM"
+          ;;
+      esac
+      wait_until 10 "the tab width $value left by $way was not stored" tab_width_stored "$value"
+      if [ $way != SIGTERM ]; then
+        xdotool mousemove $(tray_icon_centre) click 1
+        wait_until 10 "the window did not come back after $way" window_viewable
+      fi
+      value=$((value + 1))
+    done
     ;;
   installed_program)
     # `cmake --install` into a prefix with a blank in it: bin/vastrode, a menu entry that the
@@ -838,6 +877,63 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
       told "arrays not saved: s$way" || fail "the array left unsaved by $way was not named"
       [ $way = SIGTERM ] && { start_program /background; wait_until_ready; }
     done
+    ;;
+  clipboard_connection_broken_alone)
+    # Another program closes the connection on which the program owns the clipboard (a program may
+    # kill any client): a new one is opened, the user is told, and copies are answered as before.
+    start_program /background
+    wait_until_ready
+    wait_until 10 "the program does not hold the clipboard" program_holds_clipboard
+    "$VX_TEST_OWNER" kill-owner >/dev/null || fail "the clipboard's owner could not be killed"
+    wait_until 10 "the broken connection was not told" grep -qF "the connection to the clipboard broke; a new one was opened" "$work/log"
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+    copy $'one\ntwo\nvx.gl two'
+    expect_clip $'one\ntwo\n'
+    copy $'three\nvx.gl three'
+    expect_clip $'three\n'
+    ;;
+  display_gone_while_a_save_waits | display_gone_during_a_large_save)
+    # The X server goes away (the end of a plain X session, a logout): the program ends through the
+    # same stop as Exit. The array saved last is written, or named on standard error and in a
+    # desktop notification.
+    start_session_bus
+    start_program /background
+    wait_until_ready
+    if [ $case_name = display_gone_while_a_save_waits ]; then
+      name=waits
+      lock_database_for 70
+      copy $'kept\nvx.gl waits'
+      expect_clip $'kept\n'
+    else
+      # A save of some 40 MB: 100,000 lines of 190 characters, stored as UTF-16.
+      name=big
+      awk 'BEGIN { s = sprintf("%190s", ""); gsub(/ /, "a", s); for (i = 0; i < 100000; i++) print s; printf "vx.gl big /a/" }' \
+        >"$work/large"
+      xclip -selection clipboard -i <"$work/large"
+      # Read only once the program holds the clipboard: xclip serves one reader at a time, and a
+      # reader that it keeps waiting while it loses the clipboard waits for ever.
+      result_came() { program_holds_clipboard && [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null | head -c 4)" = aaaa ]; }
+      wait_until 60 "the large command was not answered" result_came
+    fi
+    began=$(now_ms)
+    kill -KILL "$VX_X_SERVER_PID"
+    wait_for_exit "$program_pid" 10
+    status=$?
+    [ $status = 1 ] || fail "the program ended with status $status when the display went away"
+    ended_within "$began" 5
+    if [ $case_name = display_gone_while_a_save_waits ]; then
+      kill "$locker_pid" 2>/dev/null
+      wait "$locker_pid" 2>/dev/null
+    fi
+    check=$(sqlite3 "$database" 'PRAGMA integrity_check;') || fail "sqlite3 could not open the database"
+    [ "$check" = "ok" ] || fail "integrity check: $check"
+    if [ $case_name = display_gone_while_a_save_waits ]; then
+      is_stored $name && fail "the array was stored while the file was locked"
+    fi
+    if ! is_stored $name; then
+      grep -qF "Vastrode: arrays not saved: $name" "$work/log" || fail "the array not saved was not named on standard error"
+      told "arrays not saved: $name" || fail "the array not saved was not named in a notification"
+    fi
     ;;
   full_disk_then_freed)
     # The disk is full when the program starts, then while it runs; each time the space comes

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <thread>
@@ -262,6 +263,50 @@ TEST_F(X11ClipboardTest, OwnerThatLeavesHalfwayThroughATextEndsTheReadingAtOnce)
   owner.join();
   EXPECT_EQ(content.kind, ClipboardContent::Kind::kEmpty);
   EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4)) << "waited for the time-out";
+}
+
+// Another program may close any client's connection (as xkill does): the component opens a new one
+// and goes on hearing of copies, reading them and taking the clipboard.
+TEST_F(X11ClipboardTest, AConnectionClosedByAnotherProgramIsOpenedAgain) {
+  std::vector<bool> broke;
+  clipboard->SetBreakHandler([&](bool reopened) { broke.push_back(reopened); });
+  ASSERT_TRUE(clipboard->WriteText(L"mine"));
+  {
+    Peer killer;
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+        xcb_get_selection_owner_reply(killer.x, xcb_get_selection_owner(killer.x, killer.clipboard), nullptr),
+        &std::free);
+    ASSERT_TRUE(owner && owner->owner != XCB_NONE);
+    xcb_kill_client(killer.x, owner->owner);
+    killer.Sync();
+  }
+  ASSERT_TRUE(loop.PumpUntil([&] { return !broke.empty(); }));
+  EXPECT_EQ(broke, std::vector<bool>{true});
+  Peer other;
+  other.TakeClipboard();
+  ASSERT_TRUE(ChangesReach(2));
+  std::thread owner([&] { other.ServeOnce("still heard"); });
+  ClipboardContent theirs = ReadNow();
+  owner.join();
+  EXPECT_EQ(theirs.text, L"still heard");
+  ASSERT_TRUE(clipboard->WriteText(L"mine again"));
+  EXPECT_EQ(ReadNow().print, TextPrint::Of(L"mine again"));
+}
+
+// With the display gone for good no connection can be had: the component says so, once, instead of
+// leaving the program deaf. Run on a server of its own, which it ends.
+TEST_F(X11ClipboardTest, DisplayGoneForGoodIsToldOnce) {
+  const char* server = std::getenv("VX_X_SERVER_PID");
+  if (server == nullptr) GTEST_SKIP() << "the X server is not the test's own";
+  std::vector<bool> broke;
+  clipboard->SetBreakHandler([&](bool reopened) { broke.push_back(reopened); });
+  ASSERT_EQ(::kill(pid_t(std::atoi(server)), SIGKILL), 0);
+  ASSERT_TRUE(loop.PumpUntil([&] { return !broke.empty(); }));
+  EXPECT_EQ(broke, std::vector<bool>{false});
+  EXPECT_EQ(ReadNow().kind, ClipboardContent::Kind::kEmpty);
+  EXPECT_FALSE(clipboard->WriteText(L"nowhere"));
+  loop.PumpUi();
+  EXPECT_EQ(broke.size(), 1u);
 }
 
 TEST(X11ClipboardDisplay, OpensTheDisplayItIsNamedWhateverDisplaySays) {
