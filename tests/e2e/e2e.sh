@@ -878,6 +878,30 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
       [ $way = SIGTERM ] && { start_program /background; wait_until_ready; }
     done
     ;;
+  command_line_options)
+    # Help and a refused option need no display; the switch may also be written as Linux programs
+    # write theirs.
+    help=$(DISPLAY= "$program" --help 2>"$work/help.err") || fail "--help ended with status $?"
+    [ -s "$work/help.err" ] && fail "--help wrote to standard error: $(cat "$work/help.err")"
+    for wanted in /background --background "$XDG_DATA_HOME/Vastrode/Vastrode.db"; do
+      grep -qF -- "$wanted" <<<"$help" || fail "--help does not mention $wanted: $help"
+    done
+    # The toolkit takes its own options (-display, -platform, ...) first, which needs the display.
+    "$program" --bogus >"$work/bogus.out" 2>"$work/bogus.err"
+    status=$?
+    [ $status = 2 ] || fail "an unknown option ended with status $status"
+    [ -s "$work/bogus.out" ] && fail "an unknown option wrote to standard output"
+    grep -qF "unknown option '--bogus'" "$work/bogus.err" || fail "the unknown option was not named: $(cat "$work/bogus.err")"
+    grep -qF -- "--background" "$work/bogus.err" || fail "the refusal does not show the usage"
+    start_program --background
+    wait_until_ready
+    window_viewable && fail "--background showed the window"
+    "$program" --bogus 2>/dev/null
+    [ $? = 2 ] || fail "an unknown option given to a second start was not refused"
+    window_viewable && fail "a refused second start showed the window"
+    "$program"
+    wait_until 10 "a second start did not show the window" window_viewable
+    ;;
   clipboard_connection_broken_alone)
     # Another program closes the connection on which the program owns the clipboard (a program may
     # kill any client): a new one is opened, the user is told, and copies are answered as before.
