@@ -213,8 +213,11 @@ bool CArrayStore::Superseded(const Job& job) const {
 }
 
 void CArrayStore::Written(const Job& job) {
+  if (job.kind != Kind::kArray) return;
+  // The file takes this name again: a later failure is news.
+  failureTold.erase(job.name);
   // The database now answers for the name, unless a newer array of it waits.
-  if (job.kind == Kind::kArray && !Superseded(job)) unsaved.erase(job.name);
+  if (!Superseded(job)) unsaved.erase(job.name);
 }
 
 void CArrayStore::Forget(Kind kind, const std::wstring& name) {
@@ -314,10 +317,8 @@ void CArrayStore::Run() {
       heldUntil = now + busyPause;
       busyPause = Doubled(busyPause);
     } else if (!Superseded(job)) {
-      if (job.kind == Kind::kArray) {
-        Unwritten& entry = unsaved.at(job.name);
-        if (!entry.told) notice = L"saving array " + job.name + L" failed: " + failure;
-        entry.told = true;
+      if (job.kind == Kind::kArray && failureTold.insert(job.name).second) {
+        notice = L"saving array " + job.name + L" failed: " + failure;
       }
       Forget(job.kind, job.name);
       retry.push_back(std::move(job));

@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "arrays/array_database.h"
@@ -67,8 +68,8 @@ class CArrayStore {
   void PutSetting(const std::wstring& name, const std::wstring& value);
 
   // Told, on whichever thread found it, what the user should know: a save that failed (once for
-  // each array), a database that cannot be opened at start, a table set aside. What was found before
-  // a handler was set is told as soon as one is.
+  // each array name until a save of that name goes through again), a database that cannot be opened
+  // at start, a table set aside. What was found before a handler was set is told as soon as one is.
   void SetNoticeHandler(NoticeHandler handler);
 
   // Blocks until every save and setting issued so far has been written, or has failed and been
@@ -101,8 +102,7 @@ class CArrayStore {
   };
   struct Unwritten {
     VornArrayPtr array;
-    uint64_t order;     // when it was saved
-    bool told = false;  // its failure has been told
+    uint64_t order;  // when it was saved
   };
   enum class Outcome { kWritten, kBusy, kFailed };
 
@@ -143,6 +143,9 @@ class CArrayStore {
   // The newest array of each name that the database does not hold yet: queued, being written, or
   // failed. Lookups find it here before they reach the database.
   std::unordered_map<std::wstring, Unwritten> unsaved;
+  // The names whose failure has been told since a save of theirs last went through: a command that
+  // saves the same name again and again on a file that cannot take it tells it once.
+  std::unordered_set<std::wstring> failureTold;
   uint64_t saved = 0;
   bool writing = false;
   bool closed = false;  // no more work: the save thread makes its last tries and ends

@@ -371,6 +371,41 @@ TEST_F(ArrayStoreFile, AFailedSaveIsTriedAgainByItselfAndToldOnce) {
   EXPECT_EQ(notices.Taken().size(), 1u);
 }
 
+// A failure is told once for each name while the file cannot take it, not once for each save:
+// the commands that save under the default name would otherwise tell it after every command.
+TEST_F(ArrayStoreFile, AFailingSaveIsToldOncePerNameUntilThatNameIsWrittenAgain) {
+  Notices notices(Store());
+  const auto failed = [](const wchar_t* name) {
+    return L"saving array " + std::wstring(name) + L" failed: SQLITE_CONSTRAINT[19]: disk full";
+  };
+  const auto save = [this](const wchar_t* name) {
+    Store().SaveArray(name, MakeOneDim({name}));
+    Store().WaitForSaves();
+  };
+  FillTheDisk(Db());
+  for (const wchar_t* name : {L"a", L"a", L"b", L"a", L"b"}) save(name);
+  EXPECT_EQ(notices.Taken(), (std::vector<std::wstring>{failed(L"a"), failed(L"b")}));
+  // The file takes writes again; once a name is written, its next failure is news.
+  FreeTheDisk(Db());
+  save(L"a");
+  EXPECT_TRUE(Store().Unsaved().empty());
+  FillTheDisk(Db());
+  save(L"a");
+  save(L"a");
+  EXPECT_EQ(notices.Taken(), (std::vector<std::wstring>{failed(L"a"), failed(L"b"), failed(L"a")}));
+}
+
+TEST(ArrayStore, CommandsThatSaveUnderTheDefaultNameTellAFailingFileOnce) {
+  GoldenSession session;
+  Notices notices(session.Store());
+  FillTheDisk(session.Store().Database().db);
+  for (const wchar_t* text : {L"1\r\nvx.gl", L"2\r\nvx.gl", L"3\r\nvx.gl"}) {
+    session.Run(text);
+    session.Store().WaitForSaves();
+  }
+  EXPECT_EQ(notices.Taken(), std::vector<std::wstring>{L"saving array a failed: SQLITE_CONSTRAINT[19]: disk full"});
+}
+
 TEST_F(ArrayStoreFile, ClosingTriesOnceMoreWhatFailed) {
   FillTheDisk(Db());
   Store().SaveArray(L"lost", MakeOneDim({L"x"}));
