@@ -46,7 +46,8 @@ constexpr const wchar_t* kCountName = L"SELECT COUNT(NAME) AS NAME_COUNT FROM VO
 constexpr const wchar_t* kDeleteName = L"DELETE FROM VORN_ARRAY WHERE NAME=?;";
 constexpr const wchar_t* kDeleteId = L"DELETE FROM VORN_ARRAY WHERE ID=?;";
 constexpr const wchar_t* kInsert = L"INSERT INTO VORN_ARRAY(NAME, DATA, LENGTH) VALUES (?, ?, ?);";
-constexpr const wchar_t* kSelect = L"SELECT NAME, DATA FROM VORN_ARRAY WHERE NAME =?";
+constexpr const wchar_t* kSelect = L"SELECT ID, NAME, DATA FROM VORN_ARRAY WHERE NAME =?";
+constexpr const wchar_t* kSelectId = L"SELECT ID FROM VORN_ARRAY WHERE NAME=?;";
 constexpr const wchar_t* kTouch =
     L"UPDATE VORN_ARRAY SET LAST_USED_DATE=strftime('%Y-%m-%d %H:%M:%f','now','localtime') WHERE NAME=?;";
 constexpr const wchar_t* kPutSetting = L"REPLACE INTO VORN_SETTING(NAME, VAL) VALUES (?, ?);";
@@ -350,7 +351,7 @@ std::wstring CArrayDatabase::Describe(const CppSQLite3Exception& e) const {
   }
 }
 
-bool CArrayDatabase::DbSaveArray(const std::wstring& name, const VornArrayPtr& array) {
+bool CArrayDatabase::DbSaveArray(const std::wstring& name, const VornArrayPtr& array, int64_t* row) {
   // Made before the file is taken, so that another program is not held up while a large array is
   // written out.
   std::string bytes;
@@ -359,10 +360,10 @@ bool CArrayDatabase::DbSaveArray(const std::wstring& name, const VornArrayPtr& a
   } catch (...) {
     throw std::runtime_error(kSerializationFailed);
   }
-  return DbSaveStoredForm(name, bytes);
+  return DbSaveStoredForm(name, bytes, row);
 }
 
-bool CArrayDatabase::DbSaveStoredForm(const std::wstring& name, const std::string& bytes) {
+bool CArrayDatabase::DbSaveStoredForm(const std::wstring& name, const std::string& bytes, int64_t* row) {
   return Translated(kUnknownSaveError, [&] {
     Ready();
     // The old array of this name goes only together with the insert of the new one.
@@ -387,23 +388,26 @@ bool CArrayDatabase::DbSaveStoredForm(const std::wstring& name, const std::strin
     insert.BindInteger(3, static_cast<int32_t>(bytes.size()));
     insert.ExecuteUpdate();
     insert.Reset();
+    const int64_t inserted = db.LastInsertRowId();
     transaction.Commit();
+    if (row) *row = inserted;
     return true;
   });
 }
 
-bool CArrayDatabase::DbLoadArray(const std::wstring& name, const VornArrayPtr& array) {
+bool CArrayDatabase::DbLoadArray(const std::wstring& name, const VornArrayPtr& array, int64_t* row) {
   return Translated("unknown  exception!", [&] {
     Ready();
     {
       CppSQLite3Statement select = db.CreateStatement(kSelect);
       select.BindText(1, name);
-      CppSQLite3Query row = select.ExecuteQuery();
-      if (row.Eof()) return false;
+      CppSQLite3Query found = select.ExecuteQuery();
+      if (found.Eof()) return false;
       size_t count = 0;
-      const unsigned char* bytes = row.GetBlob(L"DATA", count);
+      const unsigned char* bytes = found.GetBlob(L"DATA", count);
       std::string_view blob(reinterpret_cast<const char*>(bytes), bytes ? count : 0);
       if (!ReadStoredForm(blob, *array)) throw std::runtime_error(kUnreadableArray);
+      if (row) *row = found.GetInteger64(L"ID");
     }
     // The array has been read: a file that cannot take the "last used" date (read-only, or held
     // by another program) must not make it unreadable, nor keep the command waiting long. Eviction
@@ -416,6 +420,21 @@ bool CArrayDatabase::DbLoadArray(const std::wstring& name, const VornArrayPtr& a
     db.SetBusyTimeout(int32_t(wait.count()));
     return true;
   });
+}
+
+std::optional<int64_t> CArrayDatabase::DbStoredRow(const std::wstring& name) {
+  // Not opened again here: until a load does so, what is kept in memory is all there is.
+  if (!db.IsOpen()) return std::nullopt;
+  std::optional<int64_t> row;
+  db.SetBusyTimeout(0);
+  try {
+    CppSQLite3Statement select = db.CreateStatement(kSelectId);
+    select.BindText(1, name);
+    row = select.ExecuteQuery().GetInteger64(L"ID");
+  } catch (...) {
+  }
+  db.SetBusyTimeout(int32_t(wait.count()));
+  return row;
 }
 
 void CArrayDatabase::DbEvictLeastRecentlyUsed() {

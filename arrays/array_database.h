@@ -51,12 +51,18 @@ class CArrayDatabase {
   // why the file could not be opened or, where the fault lies with the file, by its path.
   std::wstring Describe(const CppSQLite3Exception& e) const;
 
-  // Stores the array under name, replacing a stored array of that name, as one transaction.
-  bool DbSaveArray(const std::wstring& name, const VornArrayPtr& array);
+  // Stores the array under name, replacing a stored array of that name, as one transaction. Each
+  // save makes a new row, whose ID goes to row when given: a row ID names one save of one array.
+  bool DbSaveArray(const std::wstring& name, const VornArrayPtr& array, int64_t* row = nullptr);
   // The same with the stored form already written.
-  bool DbSaveStoredForm(const std::wstring& name, const std::string& bytes);
-  // Fills the given empty array from the row of that name; false when no row has the name.
-  bool DbLoadArray(const std::wstring& name, const VornArrayPtr& array);
+  bool DbSaveStoredForm(const std::wstring& name, const std::string& bytes, int64_t* row = nullptr);
+  // Fills the given empty array from the row of that name, and row with its ID when given; false
+  // when no row has the name.
+  bool DbLoadArray(const std::wstring& name, const VornArrayPtr& array, int64_t* row = nullptr);
+  // The ID of the row that holds name now (0 when none does), asked without waiting: nothing when
+  // the file cannot tell at once, being held by another writer, not open, or failing. One indexed
+  // lookup, cheap enough to ask before every use of an array kept in memory.
+  std::optional<int64_t> DbStoredRow(const std::wstring& name);
   // Deletes the least recently used evictable array when exactly maxAutoDeleteArrays are stored.
   // Never throws.
   void DbEvictLeastRecentlyUsed();

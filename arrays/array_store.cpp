@@ -44,19 +44,20 @@ CArrayStore::~CArrayStore() {
 }
 
 void CArrayStore::SaveArray(const std::wstring& name, VornArrayPtr array) {
-  CacheArray(name, array);
-  Push(Job{Kind::kArray, name, std::move(array), {}});
+  Row row = std::make_shared<int64_t>(0);
+  Cache(name, array, row);
+  Push(Job{Kind::kArray, name, std::move(array), {}, std::move(row)});
 }
 
 void CArrayStore::PutSetting(const std::wstring& name, const std::wstring& value) {
-  Push(Job{Kind::kSetting, name, nullptr, value});
+  Push(Job{Kind::kSetting, name, nullptr, value, nullptr});
 }
 
-void CArrayStore::EvictLeastRecentlyUsed() { Push(Job{Kind::kEviction, {}, nullptr, {}}); }
+void CArrayStore::EvictLeastRecentlyUsed() { Push(Job{Kind::kEviction, {}, nullptr, {}, nullptr}); }
 
 void CArrayStore::Push(Job job) {
   std::lock_guard<std::mutex> guard(lock);
-  if (job.kind == Kind::kArray) unsaved[job.name] = Unwritten{job.array, ++saved};
+  if (job.kind == Kind::kArray) unsaved[job.name] = Unwritten{job.array, ++saved, job.row};
   if (closed) return;  // an array stays reachable for what is left of the session
   // A newer array or value of the name makes the ones that wait or failed needless; behind a file
   // that another program holds, they would only keep their arrays in memory.
@@ -74,26 +75,54 @@ bool CArrayStore::FindArray(const std::wstring& name, VornArrayPtr& array) {
   // A cache hit leaves the order as it is: only arrays brought in from further away become the
   // most recently used.
   auto cached = arrayCache.find(name);
-  if (cached != arrayCache.end()) {
-    array = cached->second;
+  if (cached != arrayCache.end() && Current(name, cached->second)) {
+    array = cached->second.array;
     return true;
   }
+  Row row;
   {
     std::lock_guard<std::mutex> guard(lock);
     auto waiting = unsaved.find(name);
-    if (waiting != unsaved.end()) array = waiting->second.array;
+    if (waiting != unsaved.end()) {
+      array = waiting->second.array;
+      row = waiting->second.row;
+    }
   }
   if (!array) {
     // What the database holds is the newest: a save leaves `unsaved` only once it is committed.
     auto loaded = std::make_shared<CVornArray>();
-    if (!commands.DbLoadArray(name, loaded)) return false;
+    int64_t id = 0;
+    if (!commands.DbLoadArray(name, loaded, &id)) {
+      // Gone from the file since it was looked at (another copy's eviction): what is cached stays.
+      if (cached == arrayCache.end()) return false;
+      array = cached->second.array;
+      return true;
+    }
     array = std::move(loaded);
+    row = std::make_shared<int64_t>(id);
   }
-  CacheArray(name, array);
+  Cache(name, array, std::move(row));
   return true;
 }
 
-void CArrayStore::CacheArray(const std::wstring& name, VornArrayPtr array) {
+bool CArrayStore::Current(const std::wstring& name, const Cached& cached) {
+  int64_t known = 0;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    auto waiting = unsaved.find(name);
+    if (waiting != unsaved.end()) return waiting->second.array == cached.array;
+    if (cached.row) known = *cached.row;
+  }
+  if (known == 0) return true;  // cached by hand: there is nothing to compare it with
+  // A file that cannot tell at once leaves the cached array as it is, and so does one that no longer
+  // holds the name (evicted): the cache answers for it, as it does in a single copy.
+  const std::optional<int64_t> stored = commands.DbStoredRow(name);
+  return !stored || *stored == 0 || *stored == known;
+}
+
+void CArrayStore::CacheArray(const std::wstring& name, VornArrayPtr array) { Cache(name, std::move(array), nullptr); }
+
+void CArrayStore::Cache(const std::wstring& name, VornArrayPtr array, Row row) {
   while (arrayCacheOrder.size() > kCacheSize) {
     arrayCache.erase(arrayCacheOrder.front());
     arrayCacheOrder.pop_front();
@@ -106,7 +135,7 @@ void CArrayStore::CacheArray(const std::wstring& name, VornArrayPtr array) {
     arrayCacheOrder.pop_front();
   }
   arrayCacheOrder.push_back(name);
-  arrayCache[name] = std::move(array);
+  arrayCache[name] = Cached{std::move(array), std::move(row)};
 }
 
 std::vector<std::wstring> CArrayStore::CachedNames() const {
@@ -212,8 +241,9 @@ bool CArrayStore::Superseded(const Job& job) const {
   return false;
 }
 
-void CArrayStore::Written(const Job& job) {
+void CArrayStore::Written(const Job& job, int64_t row) {
   if (job.kind != Kind::kArray) return;
+  if (job.row) *job.row = row;
   // The file takes this name again: a later failure is news.
   failureTold.erase(job.name);
   // The database now answers for the name, unless a newer array of it waits.
@@ -227,12 +257,13 @@ void CArrayStore::Forget(Kind kind, const std::wstring& name) {
   }
 }
 
-CArrayStore::Outcome CArrayStore::Attempt(const Job& job, std::chrono::milliseconds wait, std::wstring& failure) {
+CArrayStore::Outcome CArrayStore::Attempt(const Job& job, std::chrono::milliseconds wait, std::wstring& failure,
+                                          int64_t& row) {
   writer.SetWait(std::max(wait, milliseconds(1)));
   try {
     switch (job.kind) {
       case Kind::kArray:
-        writer.DbSaveArray(job.name, job.array);
+        writer.DbSaveArray(job.name, job.array, &row);
         break;
       case Kind::kSetting:
         writer.WriteSetting(job.name, job.value);
@@ -298,14 +329,15 @@ void CArrayStore::Run() {
     writing = true;
     guard.unlock();
     std::wstring failure;
-    const Outcome outcome = Attempt(job, kWriteWait, failure);
+    int64_t row = 0;
+    const Outcome outcome = Attempt(job, kWriteWait, failure, row);
     guard.lock();
     const auto now = Clock::now();
     std::wstring notice;
     if (job.kind == Kind::kEviction) {
       // Skipped when the file is busy or failing: the next command's eviction tries again.
     } else if (outcome == Outcome::kWritten) {
-      Written(job);
+      Written(job, row);
       busyPause = kFirstBusyPause;
       retryPause = kFirstRetryPause;
       // The file takes writes again: what failed before is tried at once, after the queue.
@@ -348,7 +380,9 @@ void CArrayStore::FinalTries(std::unique_lock<std::mutex>& guard) {
     }
   }
   std::vector<std::pair<uint64_t, Job>> arrays;
-  for (const auto& [name, entry] : unsaved) arrays.emplace_back(entry.order, Job{Kind::kArray, name, entry.array, {}});
+  for (const auto& [name, entry] : unsaved) {
+    arrays.emplace_back(entry.order, Job{Kind::kArray, name, entry.array, {}, entry.row});
+  }
   std::sort(arrays.begin(), arrays.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [order, job] : arrays) rest.push_back(std::move(job));
   queue.clear();
@@ -361,10 +395,11 @@ void CArrayStore::FinalTries(std::unique_lock<std::mutex>& guard) {
     if (now >= closeDeadline) break;
     guard.unlock();
     std::wstring failure;
+    int64_t row = 0;
     const Outcome outcome =
-        Attempt(job, std::chrono::duration_cast<milliseconds>(closeDeadline - now), failure);
+        Attempt(job, std::chrono::duration_cast<milliseconds>(closeDeadline - now), failure, row);
     guard.lock();
-    if (outcome == Outcome::kWritten) Written(job);
+    if (outcome == Outcome::kWritten) Written(job, row);
   }
   writing = false;
 }

@@ -8,6 +8,11 @@
 // which writes the saves, the settings and the evictions one after another in the order they were
 // issued. A save that fails is told, kept, and tried again after the next write that succeeds and
 // after a growing pause; the file is opened again when it could not be.
+//
+// Another running copy of the program may share the file (one user on two displays, each session
+// with a copy of its own). Each cached array knows the row it was read from or written to, and a
+// save makes a new row, so one indexed lookup before a cached array is used tells whether the other
+// copy has saved that name since; if it has, the newer array is loaded.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -15,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -53,8 +59,11 @@ class CArrayStore {
   // issued before it.
   void SaveArray(const std::wstring& name, VornArrayPtr array);
   // The cache, then the arrays not yet in the database, then the database (which may throw its
-  // errors). An array found beyond the cache becomes the most recently used cached one.
+  // errors). An array found beyond the cache becomes the most recently used cached one. A cached
+  // array that the file holds under a newer row (saved by another copy of the program since) is
+  // loaded anew.
   bool FindArray(const std::wstring& name, VornArrayPtr& array);
+  // An array cached this way is not compared with the file.
   void CacheArray(const std::wstring& name, VornArrayPtr array);
   // The cached names, least recently used first.
   std::vector<std::wstring> CachedNames() const;
@@ -94,28 +103,42 @@ class CArrayStore {
 
  private:
   enum class Kind { kArray, kSetting, kEviction };
+  // The ID of the row that holds an array in the file, 0 while it is not written; shared by the
+  // array's save, which fills it in, and its cache entry. Read and written under lock.
+  using Row = std::shared_ptr<int64_t>;
   struct Job {
     Kind kind;
     std::wstring name;
     VornArrayPtr array;  // kArray
     std::wstring value;  // kSetting
+    Row row;             // kArray
   };
   struct Unwritten {
     VornArrayPtr array;
     uint64_t order;  // when it was saved
+    Row row;
+  };
+  struct Cached {
+    VornArrayPtr array;
+    Row row;  // none for an array cached by hand
   };
   enum class Outcome { kWritten, kBusy, kFailed };
 
   void Push(Job job);
+  void Cache(const std::wstring& name, VornArrayPtr array, Row row);
+  // The cached array is the newest of its name: it waits to be written, or the file holds it under
+  // the row it came with, or the file cannot tell at once.
+  bool Current(const std::wstring& name, const Cached& cached);
   void Run();
-  // Writes the job once, waiting for the file at most wait; on failure, failure says why.
-  Outcome Attempt(const Job& job, std::chrono::milliseconds wait, std::wstring& failure);
+  // Writes the job once, waiting for the file at most wait; on failure, failure says why. An array
+  // written gets its row.
+  Outcome Attempt(const Job& job, std::chrono::milliseconds wait, std::wstring& failure, int64_t& row);
   // After Close: each job not written yet, tried once until the deadline.
   void FinalTries(std::unique_lock<std::mutex>& guard);
   // A newer job of the same kind and name makes this one needless. Caller holds lock.
   bool Superseded(const Job& job) const;
   // Caller holds lock.
-  void Written(const Job& job);
+  void Written(const Job& job, int64_t row);
   // Drops the jobs of this kind and name that wait or failed. Caller holds lock.
   void Forget(Kind kind, const std::wstring& name);
   bool Drained() const { return queue.empty() && !writing; }
@@ -127,7 +150,7 @@ class CArrayStore {
   CArrayDatabase writer;  // the save thread's
 
   // The cache, touched by the command worker only.
-  std::unordered_map<std::wstring, VornArrayPtr> arrayCache;
+  std::unordered_map<std::wstring, Cached> arrayCache;
   std::list<std::wstring> arrayCacheOrder;
 
   mutable std::mutex lock;

@@ -115,6 +115,12 @@ int CppSQLite3Query::GetInteger(const std::wstring& name) const {
   return sqlite3_column_int(statement, index);
 }
 
+int64_t CppSQLite3Query::GetInteger64(const std::wstring& name) const {
+  int index = CheckedIndex(name);
+  if (IsNull(index)) return 0;
+  return sqlite3_column_int64(statement, index);
+}
+
 const unsigned char* CppSQLite3Query::GetBlob(const std::wstring& name, size_t& count) const {
   int index = CheckedIndex(name);
   count = 0;
@@ -251,6 +257,8 @@ bool CppSQLite3DB::HasMoved() const {
   return handle != nullptr && sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
          moved != 0;
 }
+
+int64_t CppSQLite3DB::LastInsertRowId() const { return handle != nullptr ? sqlite3_last_insert_rowid(handle) : 0; }
 
 void CppSQLite3DB::Close() {
   if (handle == nullptr) return;

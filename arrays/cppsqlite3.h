@@ -46,6 +46,8 @@ class CppSQLite3Query {
   int ColumnIndex(const std::wstring& name) const;
   std::wstring GetText(const std::wstring& name) const;
   int GetInteger(const std::wstring& name) const;
+  // The same for values beyond 32 bits, such as row IDs.
+  int64_t GetInteger64(const std::wstring& name) const;
   // The bytes stay valid until the query or its statement moves on; a NULL column gives none.
   const unsigned char* GetBlob(const std::wstring& name, size_t& count) const;
   void Finalize();
@@ -113,6 +115,8 @@ class CppSQLite3DB {
   void SetBusyTimeout(int32_t milliseconds);
   // The file that was opened has been deleted, renamed or replaced since.
   bool HasMoved() const;
+  // The ID of the row that this connection's last successful INSERT made.
+  int64_t LastInsertRowId() const;
 
   sqlite3_stmt* Prepare(const std::wstring& sql);
   CppSQLite3Statement CreateStatement(const std::wstring& sql);

@@ -102,6 +102,30 @@ void BM_DbLoadArray(benchmark::State& state) {
   SetCounters(state, *a);
 }
 
+// A command's use of an array the cache holds: range 0 = 0, cached by hand, which is not compared
+// with the file (what every cache hit cost before the file was shared); 1, saved and written,
+// which is compared with the row the file holds under its name, in case another running copy of
+// the program has saved it since.
+void BM_StoreFindCached(benchmark::State& state) {
+  const std::filesystem::path home = vx::test::FreshFolder("cached");
+  {
+    CArrayStore store(home);
+    auto a = MakeArray(1000, 0);
+    if (state.range(0) == 0) {
+      store.CacheArray(L"bench", a);
+    } else {
+      store.SaveArray(L"bench", a);
+      store.WaitForSaves();
+    }
+    for (auto _ : state) {
+      VornArrayPtr found;
+      benchmark::DoNotOptimize(store.FindArray(L"bench", found));
+    }
+  }
+  std::filesystem::remove_all(home);
+}
+BENCHMARK(BM_StoreFindCached)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Sizes from 1,000 to 100,000 items (range 1 = 0) and rows of 5 cells (range 1 = 5).
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int64_t cells : {0, 5}) {

@@ -1040,6 +1040,50 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     [ "$(sqlite3 "$database" "SELECT hex(DATA) FROM VORN_ARRAY_OLD WHERE NAME='mine';")" = 0102 ] ||
       fail "the older table's rows were not kept"
     ;;
+  two_displays_share_one_data_folder)
+    # One user on two displays: each session has its own runtime folder (and so its own running
+    # copy), both have the same data folder. A load in the second copy gives what the first saved
+    # last, even when an older array of that name sits in its cache.
+    number_file=$work/second-display
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
+    pids+=($!)
+    wait_until 30 "the second X server did not start" test -s "$number_file"
+    second=:$(head -1 "$number_file")
+    mkdir -m 700 "$work/run2"
+    DISPLAY=$second start_window_manager
+    start_program /background
+    first_pid=$program_pid
+    wait_until_ready
+    DISPLAY=$second XDG_RUNTIME_DIR=$work/run2 start_program /background
+    second_pid=$program_pid
+    DISPLAY=$second wait_until_ready
+    kill -0 "$first_pid" 2>/dev/null || fail "the first copy ended when the second started"
+    # Each save of a name makes a new row: a save has been written once the row differs from $row.
+    stored_row() { sqlite3 -cmd '.timeout 2000' "$database" "SELECT ID FROM VORN_ARRAY WHERE NAME='big';" 2>/dev/null; }
+    written_anew() { local now; now=$(stored_row); [ -n "$now" ] && [ "$now" != "$row" ]; }
+    copy $'one\nvx.gl big'
+    expect_clip $'one\n'
+    wait_until 10 "the first copy's array was not written" is_stored big
+    DISPLAY=$second copy 'vx.p $big'
+    DISPLAY=$second expect_clip "one"
+    row=$(stored_row)
+    copy $'two\nvx.gl big'
+    expect_clip $'two\n'
+    wait_until 10 "the first copy's newer array was not written" written_anew
+    DISPLAY=$second copy 'vx.p $big'
+    DISPLAY=$second expect_clip "two"
+    # And the other way round: the first copy, which holds its own older array, loads the second's.
+    row=$(stored_row)
+    DISPLAY=$second copy $'three\nvx.gl big'
+    DISPLAY=$second expect_clip $'three\n'
+    wait_until 10 "the second copy's array was not written" written_anew
+    copy 'vx.p $big'
+    expect_clip "three"
+    for pid in "$second_pid" "$first_pid"; do
+      kill -TERM "$pid"
+      wait_for_exit "$pid" 15 || fail "a copy ended with status $? on SIGTERM"
+    done
+    ;;
   *)
     fail "unknown case"
     ;;

@@ -406,6 +406,75 @@ TEST(ArrayStore, CommandsThatSaveUnderTheDefaultNameTellAFailingFileOnce) {
   EXPECT_EQ(notices.Taken(), std::vector<std::wstring>{L"saving array a failed: SQLITE_CONSTRAINT[19]: disk full"});
 }
 
+// Two running copies of the program on one data folder, as one user on two displays has: what one
+// saves, the other loads, even where an older array of the name sits in its cache.
+TEST_F(ArrayStoreFile, AnotherCopysNewerSaveReplacesTheCachedArray) {
+  CArrayStore other(home);
+  const auto items = [](CArrayStore& store, const wchar_t* name) {
+    VornArrayPtr found;
+    return store.FindArray(name, found) ? found->items : std::vector<std::wstring>{L"<missing>"};
+  };
+  Store().SaveArray(L"big", MakeOneDim({L"one"}));
+  Store().WaitForSaves();
+  EXPECT_EQ(items(other, L"big"), std::vector<std::wstring>{L"one"});
+  Store().SaveArray(L"big", MakeOneDim({L"two"}));
+  Store().WaitForSaves();
+  EXPECT_EQ(items(other, L"big"), std::vector<std::wstring>{L"two"});
+  // Over an array the copy saved itself, too.
+  other.SaveArray(L"big", MakeOneDim({L"three"}));
+  other.WaitForSaves();
+  EXPECT_EQ(items(Store(), L"big"), std::vector<std::wstring>{L"three"});
+  EXPECT_EQ(items(other, L"big"), std::vector<std::wstring>{L"three"});
+}
+
+// The file changes with every save of the copy's own save thread: that is no reason to read a
+// cached array again, whether it was saved or loaded.
+TEST_F(ArrayStoreFile, ACopysOwnSavesLeaveItsCachedArraysAsTheyAre) {
+  Database().DbSaveArray(L"loaded", MakeOneDim({L"l"}));
+  VornArrayPtr loaded;
+  ASSERT_TRUE(Store().FindArray(L"loaded", loaded));
+  VornArrayPtr saved = MakeOneDim({L"s"});
+  Store().SaveArray(L"saved", saved);
+  Store().WaitForSaves();
+  Store().SaveArray(L"next", MakeOneDim({L"n"}));
+  Store().WaitForSaves();
+  for (const auto& [name, array] : {std::pair<const wchar_t*, VornArrayPtr>{L"loaded", loaded}, {L"saved", saved}}) {
+    VornArrayPtr found;
+    ASSERT_TRUE(Store().FindArray(name, found));
+    EXPECT_EQ(found, array) << ToUtf8(name);
+  }
+}
+
+// An array this copy has not written yet is newer than anything in the file, whoever wrote that.
+TEST_F(ArrayStoreFile, AnArrayNotYetWrittenWinsOverAnotherCopysSave) {
+  CArrayStore readOnly(home, [](CppSQLite3DB& db) { db.ExecuteDML(L"PRAGMA query_only=1;"); });
+  Notices notices(readOnly);
+  readOnly.SaveArray(L"x", MakeOneDim({L"mine"}));
+  readOnly.WaitForSaves();
+  ASSERT_EQ(readOnly.Unsaved(), std::vector<std::wstring>{L"x"});
+  Store().SaveArray(L"x", MakeOneDim({L"theirs"}));
+  Store().WaitForSaves();
+  VornArrayPtr found;
+  ASSERT_TRUE(readOnly.FindArray(L"x", found));
+  EXPECT_EQ(found->items, std::vector<std::wstring>{L"mine"});
+  for (const wchar_t* name : {L"a", L"b", L"c"}) readOnly.CacheArray(name, MakeOneDim({}));
+  ASSERT_TRUE(readOnly.FindArray(L"x", found));
+  EXPECT_EQ(found->items, std::vector<std::wstring>{L"mine"});
+}
+
+// Comparing a cached array with the file never waits for the file: while another program holds it,
+// the cached array answers at once, as it did before there was anything to compare.
+TEST_F(ArrayStoreFile, ACachedArrayAnswersAtOnceWhileAnotherProgramHoldsTheFile) {
+  Store().SaveArray(L"x", MakeOneDim({L"v"}));
+  Store().WaitForSaves();
+  OtherProgram holder(File(), L"BEGIN EXCLUSIVE;");
+  const auto start = std::chrono::steady_clock::now();
+  VornArrayPtr found;
+  ASSERT_TRUE(Store().FindArray(L"x", found));
+  EXPECT_EQ(found->items, std::vector<std::wstring>{L"v"});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, CArrayStore::kLoadWait);
+}
+
 TEST_F(ArrayStoreFile, ClosingTriesOnceMoreWhatFailed) {
   FillTheDisk(Db());
   Store().SaveArray(L"lost", MakeOneDim({L"x"}));
