@@ -227,6 +227,14 @@ click_in_window() { xdotool mousemove --window "$(main_window)" "$1" "$2" click 
 # corner is at (9, 80).
 click_tab() { click_in_window $((53 + 89 * $1)) 56; }
 
+# Another X server beside the case's own; its display is $second.
+start_second_display() {
+  local number_file=$work/second-display
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
+  pids+=($!)
+  wait_until 30 "the second X server did not start" test -s "$number_file"
+  second=:$(head -1 "$number_file")
+}
 # The tab width as the settings row holds it.
 tab_width_stored() {
   [ "$(sqlite3 -cmd '.timeout 2000' "$database" "SELECT VAL FROM VORN_SETTING WHERE NAME='tabWidth';" 2>/dev/null)" = "$1" ]
@@ -469,11 +477,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
   clipboard_of_the_windows_display)
     # The program's windows are on another display than $DISPLAY names: that display's clipboard is
     # the one it watches.
-    number_file=$work/second-display
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
-    pids+=($!)
-    wait_until 30 "the second X server did not start" test -s "$number_file"
-    second=:$(head -1 "$number_file")
+    start_second_display
     start_program -display "$second" /background
     DISPLAY=$second wait_until_ready
     DISPLAY=$second copy $'there\nvx.p 2'
@@ -1044,11 +1048,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     # One user on two displays: each session has its own runtime folder (and so its own running
     # copy), both have the same data folder. A load in the second copy gives what the first saved
     # last, even when an older array of that name sits in its cache.
-    number_file=$work/second-display
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
-    pids+=($!)
-    wait_until 30 "the second X server did not start" test -s "$number_file"
-    second=:$(head -1 "$number_file")
+    start_second_display
     mkdir -m 700 "$work/run2"
     DISPLAY=$second start_window_manager
     start_program /background
