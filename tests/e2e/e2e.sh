@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end cases of the real program on a real X11 clipboard and desktop: openbox as the window
-# manager, trayer as the tray where the tray is used, xclip and xsel as the other programs on the
-# clipboard, xdotool and wmctrl as the user. Run on an X server of its own (own_x_server.sh):
-# e2e.sh <case> <path of the program>. Exit 77 means skipped. Waits are retries against a
-# deadline, never fixed sleeps, so that a loaded machine is slower but not flaky.
+# manager (fluxbox or icewm where a case's name ends in _under_fluxbox or _under_icewm), trayer as
+# the tray where the tray is used, xclip and xsel as the other programs on the clipboard, xdotool
+# and wmctrl as the user. Run on an X server of its own (own_x_server.sh): e2e.sh <case> <path of
+# the program>. Exit 77 means skipped. Waits are retries against a deadline, never fixed sleeps,
+# so that a loaded machine is slower but not flaky.
 set -uo pipefail
 case_name=$1
 program=$2
@@ -71,24 +72,38 @@ program_holds_clipboard() { timeout 2 xclip -selection clipboard -o -t TARGETS 2
 # Gives the program time to take a plain copy in before the next one.
 settle() { sleep 0.3; }
 
-window_manager_runs() { wmctrl -m 2>/dev/null | grep -q '^Name: Openbox'; }
-# Every case runs under a window manager, as on a desktop. On a loaded machine openbox can be slow
-# to take the screen, or give up while the X server is still settling: it is started again then.
+# The window manager a case runs under: openbox, unless the case's name asks for another.
+case $case_name in
+  *_under_fluxbox) window_manager=fluxbox ;;
+  *_under_icewm) window_manager=icewm ;;
+  *) window_manager=openbox ;;
+esac
+# Each names itself, as "Openbox", "Fluxbox" or "IceWM <version>", once it has the screen.
+window_manager_runs() { wmctrl -m 2>/dev/null | grep -qi "^Name: $window_manager\b"; }
+run_window_manager() {
+  case $window_manager in
+    openbox) openbox --sm-disable ;;
+    *) "$window_manager" ;;
+  esac
+}
+# Every case runs under a window manager, as on a desktop. On a loaded machine the window manager
+# can be slow to take the screen, or give up while the X server is still settling: it is started
+# again then.
 start_window_manager() {
-  command -v openbox >/dev/null || skip "openbox is not installed"
+  command -v "$window_manager" >/dev/null || skip "$window_manager is not installed"
   local deadline=$((SECONDS + 30)) wm_pid=
   until window_manager_runs; do
     if [ -z "$wm_pid" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
-      openbox --sm-disable >/dev/null 2>&1 &
+      run_window_manager >/dev/null 2>&1 &
       wm_pid=$!
       pids+=("$wm_pid")
     fi
-    [ $SECONDS -ge $deadline ] && fail "openbox did not start"
+    [ $SECONDS -ge $deadline ] && fail "$window_manager did not start"
     sleep 0.05
   done
-  # openbox names itself a moment before it takes windows in: a window mapped in between is never
-  # shown. It is ready once a window of another program is shown; the window is mapped afresh each
-  # second until then.
+  # A window manager names itself a moment before it takes windows in: a window mapped in between
+  # is never shown. It is ready once a window of another program is shown; the window is mapped
+  # afresh each second until then.
   local probe= mapped=0
   until [ -n "$(xdotool search --onlyvisible --name '^window manager probe$' 2>/dev/null)" ]; do
     if [ -z "$probe" ] || [ $(($(now_ms) - mapped)) -ge 1000 ]; then
@@ -97,11 +112,11 @@ start_window_manager() {
       probe=$!
       mapped=$(now_ms)
     fi
-    [ $SECONDS -ge $deadline ] && fail "openbox shows no window"
+    [ $SECONDS -ge $deadline ] && fail "$window_manager shows no window"
     sleep 0.05
   done
   kill "$probe" && wait "$probe" 2>/dev/null
-  wait_until 10 "openbox kept the probe window" eval '[ -z "$(xdotool search --name "^window manager probe$" 2>/dev/null)" ]'
+  wait_until 10 "$window_manager kept the probe window" eval '[ -z "$(xdotool search --name "^window manager probe$" 2>/dev/null)" ]'
 }
 # The tray exists once its panel window does; trayer too is started again when it gives up. Like a
 # desktop's panel, it keeps its band at the top of the screen free of windows.
