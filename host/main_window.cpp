@@ -18,6 +18,7 @@
 #include "platform/desktop.h"
 #include "platform/qt/desktop_qt.h"
 #include "platform/qt/system_clipboard.h"
+#include "platform/qt/window_hints.h"
 #include "ui/custom_controls.h"
 #include "ui/desktop_notice.h"
 #include "ui/popups.h"
@@ -260,6 +261,7 @@ void CVastrodeDlg::ShowFromTray() {
     CentreWindow(this, nullptr);
     parkedOffScreen = false;
   }
+  if (isHidden()) vx::ClearStartMinimised(this);
   show();
   OnSysCommand(SysCommand::kRestore);
 }
