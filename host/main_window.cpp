@@ -77,6 +77,7 @@ CVastrodeDlg::CVastrodeDlg(bool background, const std::filesystem::path& dataHom
   const int pageHeight = settingsPage->height();
   tabControl->setGeometry(tabLeft, captionHeight, DialogUnitsToPixelsX(kTabWidthUnits), pageHeight + item.height);
   setFixedSize(caption.clientWidth, tabLeft + captionHeight + pageHeight + item.height);
+  KeepCaptionOnScreen(this, captionHeight, caption.clientWidth - caption.MinimizeButton().left);
 
   tray = std::make_unique<CTrayIcon>(mainIcon, TrayActions{[this] { ShowFromTray(); },
                                                            [] { vx::OpenLink(vx::kTutorialPage); },

@@ -48,6 +48,7 @@ CCustomBaseDialog::CCustomBaseDialog(QWidget* parent, int height, QSize sizeInDi
   setFixedSize(DialogUnitsToPixelsX(sizeInDialogUnits.width()), DialogUnitsToPixelsY(sizeInDialogUnits.height()));
   clientWidth = width();
   LoadImageFromResource(QStringLiteral("close.png"), closeButtonImage);
+  KeepCaptionOnScreen(this, captionHeight, closeButtonWidth);
 }
 
 bool CCustomBaseDialog::OnCloseButton(QPoint p) const {

@@ -635,6 +635,49 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     click_in_window 1276 19
     wait_until 10 "the close button did not hide the window" eval '! window_viewable'
     ;;
+  caption_on_a_small_screen_under_*)
+    # 1280 x 800 at 1.25, the window 1305 x 881: taller than the work area left by the tray's band
+    # at the top and the window manager's own panel, so each window manager puts it where it
+    # pleases. The caption band's right end, with both buttons (115 x 39 pixels at 1.25), stays
+    # within the work area, and the buttons answer a click; so again when the window comes back.
+    start_tray
+    work_area() { xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' '{ print $2, $3, $4, $5 }'; }
+    caption_within_work_area() {
+      local x y w h ax ay aw ah
+      read -r x y w h < <(window_geometry "$(main_window)") || return 1
+      read -r ax ay aw ah < <(work_area) || return 1
+      placed="the window (${w}x$h) at $x,$y, the work area ${aw}x$ah at $ax,$ay"
+      [ $((x + w - 115)) -ge "$ax" ] && [ $((x + w)) -le $((ax + aw)) ] && [ "$y" -ge "$ay" ] &&
+        [ $((y + 39)) -le $((ay + ah)) ]
+    }
+    expect_caption_within_work_area() {
+      local deadline=$(($(now_ms) + 10000))
+      until caption_within_work_area; do
+        [ "$(now_ms)" -ge $deadline ] && fail "$1, the caption is not within the work area: $placed"
+        sleep 0.05
+      done
+    }
+    QT_SCALE_FACTOR=1.25 start_with_window
+    read -r x y w h < <(window_geometry "$(main_window)") || fail "no main window"
+    [ "$w" = 1305 ] && [ "$h" = 881 ] || fail "the window is ${w}x$h at scale 1.25"
+    expect_caption_within_work_area "shown"
+    echo "$placed"
+    # The buttons' centres at 1.25: minimise at 975 x 1.25, close at 1021 x 1.25.
+    click_in_window 1219 19
+    wait_until 10 "the minimise button did not minimise" window_minimised
+    wmctrl -i -a "$(main_window)"
+    wait_until 10 "the window did not come back" window_viewable
+    expect_caption_within_work_area "back from minimised"
+    click_in_window 1276 19
+    wait_until 10 "the close button did not hide the window" eval '! window_viewable'
+    # Restored by the window manager, then closed: brought back by a second start, the window shows
+    # (not minimised), and the window manager places it afresh.
+    QT_SCALE_FACTOR=1.25 timeout 10 "$program" >>"$work/log" 2>&1 || fail "the second start did not end by itself (status $?)"
+    wait_until 10 "the window did not come back after the second start" window_viewable
+    expect_caption_within_work_area "shown again"
+    click_in_window 1276 19
+    wait_until 10 "the close button did not hide the window shown again" eval '! window_viewable'
+    ;;
   caption_clicks_move_nothing_and_popups_are_named)
     start_with_window
     # A press and release that arrive together on a caption band, the pointer then moving on: the

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 
 #include "host/main_window.h"
 #include "ui/custom_controls.h"
@@ -177,6 +178,69 @@ TEST(HostWindow, PlacementCentresAndKeepsWithinTheArea) {
        QPoint(200, 32)},
   };
   for (const Case& c : cases) EXPECT_EQ(PlaceCentred(c.over, c.size, c.area), c.expected) << c.what;
+}
+
+TEST(HostWindow, CaptionIsWithinTheAreaWhereItsButtonsAre) {
+  struct Case {
+    const char* what;
+    QRect frame;
+    bool within;
+  };
+  // The band 39 high, its right end with the buttons 115 wide; the area below a panel and above
+  // another.
+  const QRect area(0, 32, 1280, 748);
+  const Case cases[] = {
+      {"the window's own place: top at the area's, right edge at the screen's", QRect(-25, 32, 1305, 881), true},
+      {"bottom edge kept on the screen, caption above it", QRect(-25, -101, 1305, 881), false},
+      {"top one pixel under the panel", QRect(-25, 31, 1305, 881), false},
+      {"the band's left end, with the logo, off the screen", QRect(-500, 100, 1305, 881), true},
+      {"the buttons one pixel past the right edge", QRect(-24, 100, 1305, 881), false},
+      {"only the band above the lower panel", QRect(100, 741, 400, 300), true},
+      {"the band one pixel into the lower panel", QRect(100, 742, 400, 300), false},
+      {"the buttons off the left edge", QRect(-1200, 100, 1305, 881), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CaptionWithin(c.frame, 39, 115, area), c.within) << c.what;
+}
+
+// What a window manager does that places a window taller than the screen with its bottom edge on
+// it, and what a user does who moves the window on: the first is undone once, the second not.
+TEST(HostWindow, CaptionPutAboveTheScreenComesBackOnceAfterEachShow) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  window.setFixedSize(area.width() / 2, area.height() + 200);
+  KeepCaptionOnScreen(&window, 30, 100);
+  CentreWindow(&window, nullptr);
+  const QPoint placed = window.pos();
+  window.show();
+  Settle();
+  EXPECT_EQ(window.pos(), placed);
+  const QPoint bottomOnScreen(placed.x(), area.bottom() + 1 - window.height());
+  window.move(bottomOnScreen);
+  Settle();
+  EXPECT_EQ(window.pos(), placed) << "the caption was left above the screen";
+  // Once only: a window manager that insists is not fought.
+  window.move(bottomOnScreen);
+  Settle();
+  EXPECT_EQ(window.pos(), bottomOnScreen);
+  // Shown again, the window is not asked for there, and the window manager's place is looked at
+  // afresh.
+  window.hide();
+  window.show();
+  Settle();
+  EXPECT_EQ(window.pos(), placed);
+  window.move(bottomOnScreen);
+  Settle();
+  EXPECT_EQ(window.pos(), placed);
+  // Once the user has pressed a button in the window, where it goes is the user's.
+  window.hide();
+  window.show();
+  Settle();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.windowHandle(), &press);
+  window.move(bottomOnScreen);
+  Settle();
+  EXPECT_EQ(window.pos(), bottomOnScreen);
 }
 
 TEST(HostWindow, TrayMenuListsTutorialWebsiteAboutExit) {
