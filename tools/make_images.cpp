@@ -1,6 +1,7 @@
-// Draws the program's own pictures: the window and tray icon, the caption logo, the minimize and
-// close sprite strips (four cells of 90 x 60: normal, pressed, hover, unused), the General page's
-// background and diagram, and the example animations (from our engine's real results, under gif/).
+// Draws the program's own pictures: the window and tray icon (and the same picture at 48 x 48, the
+// size desktop menus look for first), the caption logo, the minimize and close sprite strips (four
+// cells of 90 x 60: normal, pressed, hover, unused), the General page's background and diagram, and
+// the example animations (from our engine's real results, under gif/).
 // Usage: vx-make-images <resources folder>
 #include <QColor>
 #include <QGuiApplication>
@@ -106,7 +107,8 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  bool ok = Save(DrawIcon(128), folder, "icon.png") && Save(DrawIcon(32), folder, "logo.png") &&
+  bool ok = Save(DrawIcon(128), folder, "icon.png") && Save(DrawIcon(48), folder, "icon-48.png") &&
+            Save(DrawIcon(32), folder, "logo.png") &&
             Save(DrawSprite(Glyph::kMinimize), folder, "minimize.png") &&
             Save(DrawSprite(Glyph::kClose), folder, "close.png") &&
             Save(DrawSettingsBackground(), folder, "background.jpg", "JPG") &&

@@ -817,8 +817,8 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     ;;
   installed_program)
     # `cmake --install` into a prefix with a blank in it: bin/vastrode, a menu entry that the
-    # desktop's validator accepts, the icon in the hicolor theme; the installed program finds its
-    # example pictures and its autostart entry points at it.
+    # desktop's validator accepts, the icon in the hicolor theme at 48 x 48 and 128 x 128; the
+    # installed program finds its example pictures and its autostart entry points at it.
     command -v desktop-file-validate >/dev/null || skip "desktop-file-validate is not installed"
     prefix="$work/in stall"
     cmake --install "$VX_BUILD_DIR" --prefix "$prefix" >"$work/install.log" 2>&1 ||
@@ -829,7 +829,14 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     for key in Name=Vastrode Comment= Icon=vastrode "Exec=\"$prefix/bin/vastrode\"" Categories=; do
       grep -q "^$key" "$entry" || fail "the menu entry has no $key line"
     done
-    [ -f "$prefix/share/icons/hicolor/128x128/apps/vastrode.png" ] || fail "no icon in the hicolor theme"
+    # The icon at the sizes menus look for, each a picture of its own size (a PNG's width and
+    # height are the eight bytes from the 16th on).
+    for size in 48 128; do
+      icon="$prefix/share/icons/hicolor/${size}x$size/apps/vastrode.png"
+      [ -f "$icon" ] || fail "no ${size}x$size icon in the hicolor theme"
+      [ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" = "$(printf '%08x%08x' $size $size)" ] ||
+        fail "the ${size}x$size icon is a picture of another size"
+    done
     program="$prefix/bin/vastrode"
     start_with_window
     # The autostart box (at 30, 106 in the window) writes an entry that starts the installed copy.
