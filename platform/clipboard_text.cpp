@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/limits.h"
 #include "engine/text.h"
@@ -43,32 +46,50 @@ LeadByte Lead(unsigned char b) {
 }  // namespace
 
 TextPrint TextHasher::Finish() const {
+  const size_t count = 2 * pairs + (halfPair ? 1 : 0);
   uint64_t h = Mix(count);
   for (uint64_t lane : lanes) h = Mix(h ^ lane);
+  if (halfPair) h = Mix(h ^ Step(kMultiplier, firstOfPair));
   return {count, h};
 }
 
 void TextHasher::Add(const wchar_t* characters, size_t n) {
-  while (n > 0 && count % kLanes != 0) {
-    Add(static_cast<char32_t>(*characters++));
+  static_assert(sizeof(wchar_t) == 4);
+  // The two characters as one word, the first in its low half.
+  auto pairAt = [](const wchar_t* c) { return uint64_t(uint32_t(c[0])) | uint64_t(uint32_t(c[1])) << 32; };
+  if (n == 0) return;
+  if (halfPair) {
+    AddPair(uint64_t(firstOfPair) | uint64_t(uint32_t(*characters++)) << 32);
     --n;
+    halfPair = false;
+  }
+  while (n >= 2 && pairs % kLanes != 0) {
+    AddPair(pairAt(characters));
+    characters += 2;
+    n -= 2;
   }
   // Eight scalar chains: the processor runs them side by side, where packing them into vector
   // registers, which have no 64-bit multiply, would cost three multiplies each.
   static_assert(kLanes == 8);
   uint64_t l0 = lanes[0], l1 = lanes[1], l2 = lanes[2], l3 = lanes[3], l4 = lanes[4], l5 = lanes[5], l6 = lanes[6],
            l7 = lanes[7];
-  const size_t whole = n - n % kLanes;
-  for (size_t i = 0; i < whole; i += kLanes) {
+  const size_t whole = n - n % (2 * kLanes);
+  for (size_t i = 0; i < whole; i += 2 * kLanes) {
     const wchar_t* c = characters + i;
-    l0 = Step(l0, char32_t(c[0])), l1 = Step(l1, char32_t(c[1])), l2 = Step(l2, char32_t(c[2]));
-    l3 = Step(l3, char32_t(c[3])), l4 = Step(l4, char32_t(c[4])), l5 = Step(l5, char32_t(c[5]));
-    l6 = Step(l6, char32_t(c[6])), l7 = Step(l7, char32_t(c[7]));
+    l0 = Step(l0, pairAt(c)), l1 = Step(l1, pairAt(c + 2)), l2 = Step(l2, pairAt(c + 4));
+    l3 = Step(l3, pairAt(c + 6)), l4 = Step(l4, pairAt(c + 8)), l5 = Step(l5, pairAt(c + 10));
+    l6 = Step(l6, pairAt(c + 12)), l7 = Step(l7, pairAt(c + 14));
   }
   lanes[0] = l0, lanes[1] = l1, lanes[2] = l2, lanes[3] = l3, lanes[4] = l4, lanes[5] = l5, lanes[6] = l6;
   lanes[7] = l7;
-  count += whole;
-  for (size_t i = whole; i < n; ++i) Add(static_cast<char32_t>(characters[i]));
+  pairs += whole / 2;
+  characters += whole;
+  n -= whole;
+  for (; n >= 2; n -= 2, characters += 2) AddPair(pairAt(characters));
+  if (n == 1) {
+    halfPair = true;
+    firstOfPair = uint32_t(*characters);
+  }
 }
 
 TextPrint TextPrint::Of(std::wstring_view text) {
@@ -159,14 +180,34 @@ size_t EngineTextBuilder::PutAscii(const unsigned char* bytes, size_t i, size_t 
   // Put, with what it keeps in registers, and the buffer's room checked once for a CR LF.
   size_t at = used, feeds = lineFeeds;
   char32_t last = previous;
-  for (; i < length && bytes[i] < 0x80; ++i) {
+  for (;;) {
+#ifdef __SSE2__
+    // Most of a text is runs of ASCII without line feeds: sixteen bytes at a time, each widened to its
+    // character.
+    const __m128i zero = _mm_setzero_si128(), lineFeed = _mm_set1_epi8('\n');
+    while (i + 16 <= length && at + 16 <= kBufferLength) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+      // The top bit marks a byte past ASCII, and the comparison sets it for a line feed.
+      if (_mm_movemask_epi8(_mm_or_si128(block, _mm_cmpeq_epi8(block, lineFeed))) != 0) break;
+      const __m128i low = _mm_unpacklo_epi8(block, zero), high = _mm_unpackhi_epi8(block, zero);
+      auto* out = reinterpret_cast<__m128i*>(buffer + at);
+      _mm_storeu_si128(out, _mm_unpacklo_epi16(low, zero));
+      _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(low, zero));
+      _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(high, zero));
+      _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(high, zero));
+      at += 16;
+      i += 16;
+      last = bytes[i - 1];
+    }
+#endif
+    if (i >= length || bytes[i] >= 0x80) break;
     if (at >= kBufferLength - 1) {
       used = at;
       lineFeeds = feeds;
       Flush();
       at = used;
     }
-    const wchar_t c = bytes[i];
+    const wchar_t c = bytes[i++];
     if (c == L'\n') {
       ++feeds;
       if (last != U'\r') buffer[at++] = L'\r';

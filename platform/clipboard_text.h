@@ -22,29 +22,32 @@ struct TextPrint {
   static TextPrint Of(std::wstring_view text);
 };
 
-// Hashes characters one at a time. Eight lanes, chosen by position, keep the multiplications
-// independent of each other, so the hash keeps pace with the conversion it rides along with.
+// Hashes characters as they come, in blocks of any size. Two characters make one 64-bit step of a
+// lane, and eight lanes, chosen by position, keep the multiplications independent of each other, so
+// the hash keeps pace with the conversion it rides along with.
 class TextHasher {
  public:
-  void Add(char32_t c) {
-    uint64_t& lane = lanes[count % kLanes];
-    lane = Step(lane, c);
-    ++count;
-  }
-  // The same as adding them one by one, with the lanes held apart while it runs.
   void Add(const wchar_t* characters, size_t n);
   TextPrint Finish() const;
 
  private:
-  static uint64_t Step(uint64_t lane, char32_t c) {
-    lane = (lane ^ c) * kMultiplier;
+  static uint64_t Step(uint64_t lane, uint64_t pair) {
+    lane = (lane ^ pair) * kMultiplier;
     return lane ^ (lane >> 29);
+  }
+  void AddPair(uint64_t pair) {
+    uint64_t& lane = lanes[pairs % kLanes];
+    lane = Step(lane, pair);
+    ++pairs;
   }
   static constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
   static constexpr size_t kLanes = 8;
   uint64_t lanes[kLanes] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull,
                             0x452821E638D01377ull, 0xBE5466CF34E90C6Cull, 0xC0AC29B7C97C50DDull, 0x3F84D5B5B5470917ull};
-  size_t count = 0;
+  size_t pairs = 0;
+  // The first character of a pair whose second has not come yet.
+  bool halfPair = false;
+  uint32_t firstOfPair = 0;
 };
 
 // What is left of a text too large for any use: enough of its end to tell whether its last
