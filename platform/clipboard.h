@@ -3,6 +3,7 @@
 // in-memory one. Text crosses this interface in the engine's form (CR LF line ends).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,24 @@ class IClipboard {
   // of this clipboard now gives (what was placed, seen through the reading translation); on
   // failure nothing. UI thread only.
   virtual std::optional<TextPrint> WriteText(const std::wstring& text) = 0;
+
+  // A text made ready to be placed, in the form this clipboard carries.
+  struct Prepared {
+    virtual ~Prepared() = default;
+    std::wstring text;  // what the default placing writes
+  };
+  // Any thread: does ahead of the write what writing the text takes besides placing it (converting
+  // a large result), so that the worker does it, not the UI thread at the moment of the write. The
+  // default keeps the text as it is.
+  virtual std::unique_ptr<Prepared> Prepare(std::wstring text) {
+    auto prepared = std::make_unique<Prepared>();
+    prepared->text = std::move(text);
+    return prepared;
+  }
+  // UI thread: places what Prepare made, as WriteText places a text.
+  virtual std::optional<TextPrint> WritePrepared(std::unique_ptr<Prepared> prepared) {
+    return WriteText(prepared->text);
+  }
 
  protected:
   void NotifyChanged() {

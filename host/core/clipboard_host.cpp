@@ -162,10 +162,12 @@ void CClipboardHost::PutNotice(const std::wstring& notice) {
   PutTextOnClipboard(notice);
 }
 
-void CClipboardHost::PutTextOnClipboard(const std::wstring& text) {
+void CClipboardHost::PutTextOnClipboard(const std::wstring& text) { PutOnClipboard(clipboard.Prepare(text)); }
+
+void CClipboardHost::PutOnClipboard(std::unique_ptr<IClipboard::Prepared> prepared) {
   uint32_t before = clipboard.SequenceNumber();
   writingOwn = true;
-  std::optional<TextPrint> placed = clipboard.WriteText(text);
+  std::optional<TextPrint> placed = clipboard.WritePrepared(std::move(prepared));
   writingOwn = false;
   if (!placed) return;
   lastOwnText = *placed;
@@ -178,11 +180,13 @@ void CClipboardHost::PutTextOnClipboard(const std::wstring& text) {
   }
 }
 
-void CClipboardHost::DeliverResult(std::wstring&& text) {
-  loop.RunOnUiThread([this, text = std::move(text)] {
+void CClipboardHost::DeliverResult(std::unique_ptr<IClipboard::Prepared> result) {
+  // Held in a shared box on its way: the call to the UI thread must be copyable.
+  auto ready = std::make_shared<std::unique_ptr<IClipboard::Prepared>>(std::move(result));
+  loop.RunOnUiThread([this, ready] {
     {
       std::lock_guard<std::mutex> guard(clipboardLock);
-      PutTextOnClipboard(text);
+      PutOnClipboard(std::move(*ready));
     }
     commandThread = false;
   });

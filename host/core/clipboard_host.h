@@ -81,6 +81,8 @@ class CClipboardHost {
   void ReadClipboard();
   // UI thread only, the caller holding clipboardLock.
   void PutTextOnClipboard(const std::wstring& text);
+  // The same with a text that the clipboard has made ready already.
+  void PutOnClipboard(std::unique_ptr<IClipboard::Prepared> prepared);
 
   // Stops taking new work and waits, at most for the timeout, until no worker runs any more.
   // True when every worker has ended; the host may then be destroyed.
@@ -111,9 +113,9 @@ class CClipboardHost {
   // Starts a thread that Shutdown waits for; false (and nothing runs) once stopping or when the
   // thread cannot start.
   bool StartTracked(std::function<void()> body);
-  // Called by a finishing command worker: the result goes onto the clipboard on the UI thread,
-  // and only then is the program free for the next command.
-  void DeliverResult(std::wstring&& text);
+  // Called by a finishing command worker with the result made ready for the clipboard: it goes
+  // onto the clipboard on the UI thread, and only then is the program free for the next command.
+  void DeliverResult(std::unique_ptr<IClipboard::Prepared> result);
 
   IClipboard& clipboard;
   IClock& clock;

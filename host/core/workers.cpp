@@ -34,12 +34,15 @@ int CommandWorker(std::unique_ptr<WorkerJob> job) {
   // Every command is followed by one eviction, which the store queues behind the command's saves on
   // its own thread: nothing here waits for the database.
   EvictionWorker(&owner);
+  if (result.size() > kMaxResultLength) result = kResultTooLargeNotice;
+  // Converted for the clipboard here, within the wait below where the command leaves time for it,
+  // rather than on the UI thread when it is written.
+  std::unique_ptr<IClipboard::Prepared> ready = owner.clipboard.Prepare(std::move(result));
   // The processing notice and the result are at least this far apart, so a paste in between
   // shows the notice rather than a flicker.
   int32_t elapsed = ElapsedMs(owner.clock.NowMs(), start);
   if (elapsed < kShortestCommandMs) owner.clock.SleepMs(kShortestCommandMs - elapsed);
-  if (result.size() > kMaxResultLength) result = kResultTooLargeNotice;
-  owner.DeliverResult(std::move(result));
+  owner.DeliverResult(std::move(ready));
   // The text and what the command built from it are freed: give that memory back, so that a
   // resident program does not keep the peak of its largest command. Done after the result is on
   // its way, which it must not hold up.

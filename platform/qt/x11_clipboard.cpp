@@ -350,19 +350,39 @@ ClipboardContent X11Clipboard::Read() {
   return content.get();
 }
 
-std::optional<TextPrint> X11Clipboard::WriteText(const std::wstring& text) try {
-  auto bytes = std::make_shared<x11::Bytes>();
-  bytes->data = std::make_unique_for_overwrite<char[]>(ClipboardUtf8Room(text.size()));
-  TextPrint print;
-  bytes->size = WriteClipboardUtf8(text, bytes->data.get(), print);
-  if (!impl->TakeOwnership(std::make_shared<const x11::Offer>(x11::Offer{std::move(bytes), print}))) return std::nullopt;
+namespace {
+
+// The offer a write places; null when there was no memory for it.
+struct PreparedOffer : IClipboard::Prepared {
+  std::shared_ptr<const x11::Offer> offer;
+};
+
+}  // namespace
+
+std::unique_ptr<IClipboard::Prepared> X11Clipboard::Prepare(std::wstring text) {
+  auto prepared = std::make_unique<PreparedOffer>();
+  try {
+    auto bytes = std::make_shared<x11::Bytes>();
+    bytes->data = std::make_unique_for_overwrite<char[]>(ClipboardUtf8Room(text.size()));
+    TextPrint print;
+    bytes->size = WriteClipboardUtf8(text, bytes->data.get(), print);
+    prepared->offer = std::make_shared<const x11::Offer>(x11::Offer{std::move(bytes), print});
+  } catch (const std::bad_alloc&) {
+    // A result that cannot be placed is lost, not the program: the write fails.
+  }
+  return prepared;
+}
+
+std::optional<TextPrint> X11Clipboard::WritePrepared(std::unique_ptr<Prepared> prepared) {
+  auto* ready = dynamic_cast<PreparedOffer*>(prepared.get());
+  if (ready == nullptr || !ready->offer || !impl->TakeOwnership(ready->offer)) return std::nullopt;
   // Told here, inside the write, as the program's own; the thread passes over it when the display
   // tells of it.
   ++sequence;
   NotifyChanged();
-  return print;
-} catch (const std::bad_alloc&) {
-  return std::nullopt;  // a result that cannot be placed is lost, not the program
+  return ready->offer->print;
 }
+
+std::optional<TextPrint> X11Clipboard::WriteText(const std::wstring& text) { return WritePrepared(Prepare(text)); }
 
 }  // namespace vx

@@ -25,6 +25,9 @@ class X11Clipboard : public IClipboard {
   ClipboardContent Read() override;
   void ReadAsync(std::function<void(ClipboardContent)> done) override;
   std::optional<TextPrint> WriteText(const std::wstring& text) override;
+  // Converts to UTF-8 and makes the print of what reading it back gives.
+  std::unique_ptr<Prepared> Prepare(std::wstring text) override;
+  std::optional<TextPrint> WritePrepared(std::unique_ptr<Prepared> prepared) override;
 
   class Impl;
 
