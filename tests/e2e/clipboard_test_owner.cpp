@@ -12,11 +12,16 @@
 //                           a window manager can activate, until it is killed
 //   kill-owner              takes no selection: closes the connection of the program that owns the
 //                           clipboard, as xkill does to a window's program, and exits
-// Prints "ready" once it owns the selection (or shows its window); exits when it loses it, or at
-// the end of its part.
+//   await-reading           takes no selection: prints "read" and exits once a reading of the
+//                           clipboard has ended, that is, once a reader's window of 1 x 1 at
+//                           (0, 0), made after this started, is destroyed (a reader makes one for
+//                           each reading; other programs' windows of that size live until they end)
+// Prints "ready" once it owns the selection (or shows its window), and "asked" at the first request
+// for it; exits when it loses it, or at the end of its part.
 #include <poll.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -147,6 +152,31 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (mode == "await-reading") {
+    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &events);
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    std::puts("ready");
+    std::fflush(stdout);
+    std::vector<xcb_window_t> readers;
+    for (;;) {
+      Event event = Arriving();
+      const uint8_t type = event->response_type & 0x7F;
+      if (type == XCB_CREATE_NOTIFY) {
+        auto& created = reinterpret_cast<xcb_create_notify_event_t&>(*event);
+        if (created.x == 0 && created.y == 0 && created.width == 1 && created.height == 1) {
+          readers.push_back(created.window);
+        }
+      } else if (type == XCB_DESTROY_NOTIFY) {
+        auto& destroyed = reinterpret_cast<xcb_destroy_notify_event_t&>(*event);
+        if (std::find(readers.begin(), readers.end(), destroyed.window) != readers.end()) {
+          std::puts("read");
+          return 0;
+        }
+      }
+    }
+  }
+
   if (mode == "window" && argc > 2) {
     ShowWindow(argv[2]);
     std::puts("ready");
@@ -160,6 +190,7 @@ int main(int argc, char** argv) {
   std::puts("ready");
   std::fflush(stdout);
   xcb_window_t second = XCB_NONE;
+  bool asked = false;
   for (;;) {
     auto event = Next();
     const uint8_t type = event->response_type & 0x7F;
@@ -170,6 +201,11 @@ int main(int argc, char** argv) {
     }
     if (type != XCB_SELECTION_REQUEST) continue;
     auto& request = reinterpret_cast<xcb_selection_request_event_t&>(*event);
+    if (!asked) {
+      asked = true;
+      std::puts("asked");
+      std::fflush(stdout);
+    }
     if (mode == "silent") continue;
     const bool dies = mode == "dies-mid-incr";
     if ((dies || mode == "announces-too-much") && argc > 2) {

@@ -69,8 +69,15 @@ expect_clip() {
 # The program holds the clipboard: its own offers a TIMESTAMP, xclip's does not. Asking for the
 # list of targets does not count as a reading for xclip -loops.
 program_holds_clipboard() { timeout 2 xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -q TIMESTAMP; }
-# Gives the program time to take a plain copy in before the next one.
-settle() { sleep 0.3; }
+# Runs the command that copies (its arguments) and returns once the program has read the copy: the
+# next copy must not fold into it.
+copy_read() {
+  "$VX_TEST_OWNER" await-reading >"$work/reading" 2>&1 &
+  pids+=($!)
+  wait_until 10 "the reading watcher did not start" grep -q ready "$work/reading"
+  "$@"
+  wait_until 10 "the program did not read the copy" grep -qx read "$work/reading"
+}
 
 # The window manager a case runs under: openbox, unless the case's name asks for another.
 case $case_name in
@@ -330,10 +337,8 @@ case $case_name in
   plain_copies)
     start_program /background
     wait_until_ready
-    copy "first"
-    settle
-    copy_with_xsel $'second\nline'
-    settle
+    copy_read copy "first"
+    copy_read copy_with_xsel $'second\nline'
     copy 'vx.p $<th>'
     expect_clip $'first\nsecond\nline'
     copy 'vx.p $<tl.1>'
@@ -344,9 +349,11 @@ case $case_name in
     wait_until_ready
     mkdir -p "$work/files"
     touch "$work/files/a b.txt" "$work/files/c"
-    printf 'file://%s\r\nfile://%s\r\n' "${work// /%20}/files/a%20b.txt" "$work/files/c" |
-      xclip -selection clipboard -t text/uri-list -i
-    settle
+    copy_file_list() {
+      printf 'file://%s\r\nfile://%s\r\n' "${work// /%20}/files/a%20b.txt" "$work/files/c" |
+        xclip -selection clipboard -t text/uri-list -i
+    }
+    copy_read copy_file_list
     copy 'vx.p $<tfile.1>'
     expect_clip $'a b.txt\nc'
     copy 'vx.p $<tfile.2>'
@@ -375,7 +382,7 @@ case $case_name in
       "$VX_TEST_OWNER" $mode "$(printf '%0600d' 0)" >"$work/owner" &
       pids+=($!)
       wait_until 10 "the $mode owner did not take the clipboard" grep -q ready "$work/owner"
-      settle
+      wait_until 10 "the program did not ask the $mode owner" grep -q asked "$work/owner"
       copy "$mode"$'\nvx.p 2'
       expect_clip "$mode"$'\n'"$mode" 3
     done
@@ -440,9 +447,8 @@ case $case_name in
       click_in_window 271 "$1"
       xdotool key ctrl+a ctrl+c
     }
-    copy_box 238
+    copy_read copy_box 238
     expect_clip $'SELECT e.emp_no, \n       e.emp_name, \n       e.gender, \n       e.birth_date, \n       e.job, \n       e.manager \nFROM   emp e \nWHERE  e.emp_name LIKE \'%jack%\' '
-    settle
     copy_box 492
     expect_clip 'sb.append("SELECT e.emp_no, ");
 sb.append("       e.emp_name, ");
