@@ -18,7 +18,9 @@ class CommandContext {
   // Resolves a name; on success stores the array in arrays[name], sets length (items of a oneDim
   // array, rows of a twoDim one) and returns true. Throws DatabaseError when the store fails.
   virtual bool FindArray(const std::wstring& name, ArrayMap& arrays, uint64_t& length) = 0;
-  // Keeps a finished array under the name; returns at once.
+  // Keeps a finished array under the name; returns at once. A command makes the array it saves with
+  // ResultBuilder::NewArray, so that a result past the clipboard's limit does not end it before
+  // its save.
   virtual void SaveArray(const std::wstring& name, VornArrayPtr array) = 0;
   virtual const BuiltInRegexTable& BuiltInRegexes() const = 0;
 

@@ -15,7 +15,10 @@ const std::wstring kPrefix = L"vx.";
 constexpr const wchar_t* kUnclosedQuote = L"quote is not closed in argument.";
 
 // A fresh string, so that the memory of a large result goes with it.
-void SayResultTooLarge(std::wstring& result) { result = std::wstring(vx::kResultTooLargeNotice); }
+void SayResultTooLarge(std::wstring& result, bool arrayGivenUp = false) {
+  result = std::wstring(vx::kResultTooLargeNotice);
+  if (arrayGivenUp) result += vx::kArrayNotSavedSentence;
+}
 
 }  // namespace
 
@@ -108,12 +111,15 @@ void DispatchCommandIn(const vx::CommandTable& table, vx::CommandContext& proces
       return;
     }
     if (text.size() > 1 && text.compare(text.size() - 2, 2, L"\r\n") == 0) text.resize(text.size() - 2);
-    // The handler writes through a builder that ends it before the result passes the clipboard's
-    // limit.
+    // The handler writes through a builder that gives the result up before it passes the
+    // clipboard's limit; a handler that saves an array still runs to its end.
     vx::ResultBuilder out(result);
     found->handler(text, tokens, processor, out);
+    if (out.TooLarge()) SayResultTooLarge(result);
   } catch (const vx::ResultTooLarge&) {
     SayResultTooLarge(result);
+  } catch (const vx::ArrayTooLarge&) {
+    SayResultTooLarge(result, true);
   } catch (const cmdline::cmdline_error& e) {
     result = e.msg;
   } catch (const vx::DatabaseError& e) {

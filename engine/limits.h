@@ -28,4 +28,10 @@ inline constexpr size_t kMaxResultLength = 90'000'000;
 inline constexpr const wchar_t* kResultTooLargeNotice =
     L"the result is too large(length>90,000,000)to be display, sorry about that.";
 
+// The longest array a command keeps, in characters: four times the longest result. A command whose
+// result passes its limit still saves its array; one whose array would pass this too ends with the
+// notice followed by this sentence, and the earlier array of the name stays.
+inline constexpr size_t kMaxArrayLength = 4 * kMaxResultLength;
+inline constexpr const wchar_t* kArrayNotSavedSentence = L" the array was not saved: it is too large as well.";
+
 }  // namespace vx

@@ -51,20 +51,39 @@ ResultBuilder::ResultBuilder(std::wstring& result)
     : result(result), ceiling(std::min<uint64_t>(result.capacity(), kMaxResultLength)) {}
 
 void ResultBuilder::ReserveExactly(uint64_t chars) {
-  CheckResultFits(chars);
+  if (chars > kMaxResultLength) return GiveUpTheResult();
   Reserve(chars);
 }
 
-void ResultBuilder::MeasureWith(uint64_t size, std::function<uint64_t()> measureAll) {
+void ResultBuilder::MeasureWith(uint64_t size, std::function<ResultLength()> measureAll) {
   textSize = size;
   measure = std::move(measureAll);
 }
 
 void ResultBuilder::Reserve(uint64_t chars) {
+  if (tooLarge) return;
   chars = std::min<uint64_t>(chars, kMaxResultLength);
-  CheckMemory(chars + held);
+  CheckMemory(chars + ArrayHeld());
   if (chars > result.capacity()) result.reserve(chars);
   ceiling = std::min<uint64_t>(result.capacity(), kMaxResultLength);
+}
+
+VornArrayPtr ResultBuilder::NewArray(const std::wstring& dimension) {
+  array = std::make_shared<CVornArray>();
+  array->dimension = dimension;
+  twoDim = dimension == kTwoDim;
+  return array;
+}
+
+void ResultBuilder::ReserveArray(const ArraySize& size) {
+  CheckArrayFits(size.chars);
+  arrayRoom = std::max(arrayRoom, size.Held());
+  CheckMemory(result.capacity() + ArrayHeld());
+  if (twoDim) {
+    array->rows.reserve(size.rows, size.strings, size.chars);
+  } else {
+    array->items.reserve(size.strings, size.chars);
+  }
 }
 
 // The result so far, spread over the whole text at the rate it has grown, would pass the limit.
@@ -72,21 +91,47 @@ bool ResultBuilder::OutrunsTheText(uint64_t need) const {
   return need >= kMeasureFrom && need * textSize > kMaxResultLength * read;
 }
 
-void ResultBuilder::Grow(uint64_t more) {
+bool ResultBuilder::Grow(uint64_t more) {
+  if (tooLarge) return false;
   const uint64_t need = result.size() + more;
-  CheckResultFits(need);
-  if (measure && OutrunsTheText(need)) {
-    const uint64_t total = std::exchange(measure, nullptr)();
-    if (total >= need) return Reserve(total);
+  if (need > kMaxResultLength && !array) throw ResultTooLarge{};
+  // A command that keeps an array is measured when its result passes the limit too: its array is
+  // then reserved once at its size, not doubled on the way there.
+  if (measure && (need > kMaxResultLength || OutrunsTheText(need))) {
+    const ResultLength whole = std::exchange(measure, nullptr)();
+    if (whole.total > kMaxResultLength) GiveUpTheResult();
+    if (array) ReserveArray(whole.kept);
+    if (tooLarge) return false;
+    if (whole.total >= need) {
+      Reserve(whole.total);
+      return true;
+    }
+  }
+  if (need > kMaxResultLength) {
+    GiveUpTheResult();
+    return false;
   }
   const uint64_t capacity = result.capacity();
   Reserve(std::max(need, capacity + capacity / 2 + 64));
+  return true;
+}
+
+void ResultBuilder::GiveUpTheResult() {
+  if (!array) throw ResultTooLarge{};
+  tooLarge = true;
+  measure = nullptr;
+  std::wstring().swap(result);
+  ceiling = 0;
 }
 
 void ResultBuilder::CheckMemory(uint64_t total) {
   if (total <= memoryChecked) return;
   const uint64_t limit = MemoryLimit();
-  if (total > limit) throw std::bad_alloc();
+  // With the result given up, the array is all the command still makes.
+  if (total > limit) {
+    if (tooLarge) throw ArrayTooLarge{};
+    throw std::bad_alloc();
+  }
   // Asking the system again only after an eighth more keeps the questions few.
   memoryChecked = std::min(limit, total + total / 8);
 }

@@ -146,12 +146,11 @@ void ColumnRun::ReserveForText(bool copiesEveryLine) {
 }
 
 std::shared_ptr<CVornArray> ColumnRun::NewArray(const std::wstring& dimension) const {
-  auto array = std::make_shared<CVornArray>();
-  array->dimension = dimension;
+  auto array = result.NewArray(dimension);
   // Without a filter every line gives an element or a row, of at most the characters of the text.
   if (!filter) {
-    if (dimension == kOneDim) array->items.reserve(Lines(), text.size());
-    else array->rows.reserve(Lines(), 0, text.size());
+    if (dimension == kOneDim) result.ReserveArray({.strings = Lines(), .chars = text.size()});
+    else result.ReserveArray({.chars = text.size(), .rows = Lines()});
   }
   return array;
 }

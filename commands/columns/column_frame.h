@@ -16,7 +16,7 @@
 // The result is built under the output budget (engine/output_budget.h): Build may run its pass a
 // second time, from within the first, to measure a result that grows far faster than the lines are
 // read. Each pass therefore searches with finders of its own and keeps array elements through
-// out.Keep.
+// out.Keep and out.KeepRow, into the array made by NewArray.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -71,27 +71,26 @@ struct ColumnCommand {
 // The sentence every column type usage shows.
 inline const std::wstring kColumnTypeLine = L"<columnType>:  @<builtInRegex>, /<regex>/[<mode>], :<literalString>.";
 
-// The rows of a twoDim array made line by line, each printed as its cells joined by two blanks on
-// a line of its own.
+// The rows of the command's twoDim array made line by line, each printed as its cells joined by
+// two blanks on a line of its own.
 template <class Out>
 class TableRows {
  public:
-  TableRows(Out& out, CRowList& rows) : out(out), rows(rows) {}
+  explicit TableRows(Out& out) : out(out) {}
   void Start() {
-    out.Keep(CStringList::kCharsPerString, [&] { rows.AddRow(); });
+    out.KeepRow();
     first = true;
   }
   void Cell(std::wstring_view cell) {
     if (!first) out.Append(L"  ");
     first = false;
     out.Append(cell);
-    out.Keep(cell.size() + CStringList::kCharsPerString, [&] { rows.AddCell(cell); });
+    out.Keep(cell);
   }
   void End() { out.Append(lineEnd); }
 
  private:
   Out& out;
-  CRowList& rows;
   bool first = true;
 };
 
@@ -115,7 +114,8 @@ class ColumnRun {
   // The result reserved for about the size of the text: always for commands that copy every line,
   // and only without a line filter for those that output the processed lines alone.
   void ReserveForText(bool copiesEveryLine);
-  // An array for the processed lines, with room for the characters of the text when every line is.
+  // The array the command saves, made through the result, with room for the characters of the
+  // text when every line is processed.
   std::shared_ptr<CVornArray> NewArray(const std::wstring& dimension) const;
   // Saves a finished array under the array name.
   void Save(std::shared_ptr<CVornArray> array);

@@ -66,7 +66,7 @@ void RunGetColumns(std::wstring& text, std::vector<std::wstring>& tokens, vx::Co
   run.ReserveForText(false);
   auto array = run.NewArray(kTwoDim);
   run.Build([&](auto& out, std::vector<ColumnFinder>& finders) {
-    TableRows rows(out, array->rows);
+    TableRows rows(out);
     run.Walk(out, [&](const Line& line, bool processed) {
       if (!processed) return;
       rows.Start();
@@ -103,7 +103,7 @@ void RunGetBeside(const ColumnCommand& command, Beside beside, std::wstring& tex
       const std::wstring_view piece = Piece(beside, run, finders, line);
       out.Append(piece);
       out.Append(lineEnd);
-      out.Keep(piece.size() + CStringList::kCharsPerString, [&] { array->items.push_back(piece); });
+      out.Keep(piece);
     });
   });
   run.Save(std::move(array));

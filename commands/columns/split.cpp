@@ -144,7 +144,7 @@ void RunSplit(const ColumnCommand& command, Splitter splitter, std::wstring& tex
   auto array = run.NewArray(kTwoDim);
   const bool trim = run.parser.get<bool>(L"trimResult");
   run.Build([&](auto& out, std::vector<ColumnFinder>& finders) {
-    TableRows rows(out, array->rows);
+    TableRows rows(out);
     RowBuilder row(rows, trim);
     std::wstring cell;
     run.Walk(out, [&](const Line& line, bool processed) {

@@ -45,14 +45,13 @@ void RunGet(const LineCommand& command, std::wstring& text, std::vector<std::wst
   if (!run.PrepareFilter()) return;
   // Few lines may be selected out of many: the result and the array take what they hold.
   const LineRun::Selection selection = run.Select(text);
+  auto array = result.NewArray(kOneDim);
   result.Reserve(selection.chars + 2 * selection.count);
-  auto array = std::make_shared<CVornArray>();
-  array->dimension = kOneDim;
-  array->items.reserve(selection.count, selection.chars);
+  result.ReserveArray({.strings = selection.count, .chars = selection.chars});
   run.Walk(text, selection, [&](std::wstring_view line, bool selected) {
     if (!selected) return;
     result.AppendLine(line);
-    array->items.push_back(line);
+    result.Keep(line);
   });
   processor.SaveArray(run.x, std::move(array));
 }

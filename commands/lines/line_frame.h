@@ -12,8 +12,9 @@
 //
 // The result is the handler's ResultBuilder: no append can carry it past the clipboard's limit. A
 // command whose result can grow past its text (many times over, by a count or a template) works out
-// its exact length first and reserves it with result.ReserveExactly, so that a result too large
-// ends the command before anything is built.
+// its exact length first and reserves it with result.ReserveExactly, so that a result too large is
+// given up before anything is built: the command ends then, unless it saves an array (made with
+// result.NewArray and filled through result.Keep), which it still builds and saves.
 //
 // After Start(), `run.filterText` and `run.x` hold the resolved parameters (X is the command's
 // other parameter: replacement, content, operation, array name, count). `run.parser` answers

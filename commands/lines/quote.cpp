@@ -82,42 +82,41 @@ void RunQuoteLines(const QuoteCommand& command, std::wstring& text, std::vector<
   LineTemplate prefix(prefixText, processor), suffix(suffixText, processor);
   bool trim = run.parser.exist(L"trim");
 
-  // Prefix and suffix may copy the line many times over: size the result before building it. The
-  // filter's answers are kept.
+  // Prefix and suffix may copy the line many times over: size the result and the array, which
+  // holds every output line, before building them. The filter's answers are kept.
   std::vector<bool> selection;
-  uint64_t selected = 0, quotedChars = 0, chars = 0;
+  uint64_t selected = 0, quotedChars = 0, lineChars = 0;
   run.Walk(text, [&](std::wstring_view line, bool isSelected) {
     selection.push_back(isSelected);
-    chars += lineEnd.size();
     if (!isSelected) {
-      chars += line.size();
+      lineChars += line.size();
       return;
     }
     ++selected;
     quotedChars += QuotedLength(trim ? vx::TrimView(line) : line, command.quote);
   });
-  chars += quotedChars + prefix.TotalLength(selected, quotedChars) + suffix.TotalLength(selected, quotedChars);
-  result.ReserveExactly(chars);
+  lineChars += quotedChars + prefix.TotalLength(selected, quotedChars) + suffix.TotalLength(selected, quotedChars);
+  auto array = result.NewArray(kOneDim);
+  result.ReserveExactly(lineChars + selection.size() * lineEnd.size());
+  result.ReserveArray({.strings = selection.size(), .chars = lineChars});
 
-  auto array = std::make_shared<CVornArray>();
-  array->dimension = kOneDim;
-  array->items.reserve(selection.size(), chars);
-  std::wstring quoted, renderedSuffix;
+  std::wstring quoted, renderedSuffix, output;
   ForEachLine(text, [&](std::wstring_view line, long long number) {
-    const size_t start = result.Size();
     if (!selection[number - 1]) {
-      result += line;
-    } else {
-      quoted.assign(trim ? vx::TrimView(line) : line);
-      WrapInQuotes(quoted, command.quote);
-      // The suffix is rendered before the prefix, though it is written after it.
-      renderedSuffix.clear();
-      suffix.RenderNext(renderedSuffix, quoted);
-      prefix.RenderNext(result, quoted);
-      result.Append(quoted).Append(renderedSuffix);
+      result.AppendLine(line);
+      result.Keep(line);
+      return;
     }
-    array->items.push_back(result.View().substr(start));
-    result.AppendLine();
+    quoted.assign(trim ? vx::TrimView(line) : line);
+    WrapInQuotes(quoted, command.quote);
+    // The suffix is rendered before the prefix, though it is written after it.
+    renderedSuffix.clear();
+    suffix.RenderNext(renderedSuffix, quoted);
+    output.clear();
+    prefix.RenderNext(output, quoted);
+    output.append(quoted).append(renderedSuffix);
+    result.AppendLine(output);
+    result.Keep(output);
   });
   processor.SaveArray(arrayName, std::move(array));
 }

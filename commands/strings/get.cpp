@@ -47,19 +47,18 @@ void RunGet(const StringCommand& command, std::wstring& text, std::vector<std::w
             vx::CommandContext& processor, vx::ResultBuilder& result) {
   StringRun run(command, tokens, processor, result);
   if (!run.Start() || !run.Check(true)) return;
-  auto array = std::make_shared<CVornArray>();
-  array->dimension = kOneDim;
+  auto array = result.NewArray(kOneDim);
   // Matches do not overlap, so the text's length bounds the hits' characters, but for groups found
   // by a look-ahead: those can each reach far beyond their match, and a result that outruns the
   // text that fast is measured before it is built.
-  array->items.reserve(0, text.size());
+  result.ReserveArray({.chars = text.size()});
   vx::BuildResult(result, text.size(), [&](auto& out) {
     unsigned long long n = 0;
     WalkHits(text, 0, text.size(), run.spec, out, [&](const Hit& hit) {
       if (!Selects(command.selection, ++n)) return;
       out.Append(hit.text);
       out.Append(lineEnd);
-      out.Keep(hit.text.size() + CStringList::kCharsPerString, [&] { array->items.push_back(hit.text); });
+      out.Keep(hit.text);
     });
   });
   processor.SaveArray(run.x, std::move(array));

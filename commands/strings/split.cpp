@@ -37,8 +37,7 @@ void RunSplit(std::wstring& text, std::vector<std::wstring>& tokens, vx::Command
   // A literal split of the whole text leaves its last piece open, as the text was.
   const bool openEnd = !byLine && run.spec.kind == 2;
 
-  auto array = std::make_shared<CVornArray>();
-  array->dimension = kOneDim;
+  auto array = result.NewArray(kOneDim);
   const std::wstring_view all(text);
   vx::BuildResult(result, text.size(), [&](auto& out) {
     auto keep = [&](std::wstring_view piece, bool last) {
@@ -46,7 +45,7 @@ void RunSplit(std::wstring& text, std::vector<std::wstring>& tokens, vx::Command
       if (removeEmpty && piece.empty()) return;
       out.Append(piece);
       if (!(last && openEnd)) out.Append(lineEnd);
-      out.Keep(piece.size() + CStringList::kCharsPerString, [&] { array->items.push_back(piece); });
+      out.Keep(piece);
     };
     auto splitUnit = [&](size_t begin, size_t end) {
       size_t start = begin;

@@ -19,12 +19,18 @@ struct Seen {
 Seen seen;
 int throwKind = 0;
 size_t resultLength = 0;  // when not 0, the handler's result is this many characters
+bool savesArray = false;  // the handler saves an array "echo" of one item, after its result
 
-void EchoHandler(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext&,
+void EchoHandler(std::wstring& text, std::vector<std::wstring>& tokens, vx::CommandContext& processor,
                  vx::ResultBuilder& result) {
   seen = {text, tokens};
   if (resultLength) {
+    VornArrayPtr array = savesArray ? result.NewArray(kOneDim) : nullptr;
     result += std::wstring(resultLength, L'r');
+    if (array) {
+      result.Keep(L"kept");
+      processor.SaveArray(L"echo", array);
+    }
     return;
   }
   if (throwKind == 0) {
@@ -40,6 +46,7 @@ void EchoHandler(std::wstring& text, std::vector<std::wstring>& tokens, vx::Comm
     case 5: throw std::bad_alloc();
     case 6: throw vx::DatabaseError{-3, L"UNKNOWN_ERROR[-3]: odd"};
     case 7: throw vx::ResultTooLarge{};
+    case 8: throw vx::ArrayTooLarge{};
   }
 }
 
@@ -56,6 +63,7 @@ class Dispatch : public ::testing::Test {
   void SetUp() override {
     throwKind = 0;
     resultLength = 0;
+    savesArray = false;
     seen = {};
   }
 
@@ -108,6 +116,7 @@ TEST_F(Dispatch, GuardTurnsEveryFailureIntoText) {
       {5, L"error: bad allocation"},
       {6, L"SQLITE Exception:-3UNKNOWN_ERROR[-3]: odd"},
       {7, vx::kResultTooLargeNotice},
+      {8, std::wstring(vx::kResultTooLargeNotice) + vx::kArrayNotSavedSentence},
   };
   for (const auto& c : cases) {
     throwKind = c.kind;
@@ -120,6 +129,18 @@ TEST_F(Dispatch, GuardTurnsEveryFailureIntoText) {
 TEST_F(Dispatch, ResultPastTheClipboardLimitBecomesTheNotice) {
   resultLength = vx::kMaxResultLength + 1;
   EXPECT_EQ(Run(L"vx.zzecho"), vx::kResultTooLargeNotice);
+}
+
+// The limit ends the result of a handler that saves an array, not the handler: what it keeps after
+// its result passed the limit is saved.
+TEST_F(Dispatch, AHandlerThatSavesRunsToItsEndPastTheLimit) {
+  resultLength = vx::kMaxResultLength + 1;
+  savesArray = true;
+  EXPECT_EQ(Run(L"vx.zzecho"), vx::kResultTooLargeNotice);
+  ArrayMap found;
+  uint64_t length = 0;
+  ASSERT_TRUE(processor.FindArray(L"echo", found, length));
+  EXPECT_EQ(found.at(L"echo")->items, std::vector<std::wstring>{L"kept"});
 }
 
 TEST(IsCommandLine, PlainCopiesStayUnchanged) {

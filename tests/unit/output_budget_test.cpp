@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "commands/lines/line_frame.h"
+#include "engine/builtin_regex.h"
 #include "engine/command.h"
+#include "engine/command_context.h"
 #include "engine/dispatch.h"
 #include "engine/keyword_template.h"
 #include "engine/limits.h"
@@ -35,7 +38,7 @@ std::wstring Lines(size_t count, const std::wstring& line) {
 std::wstring Quoted(size_t length, wchar_t c) { return L"'" + std::wstring(length, c) + L"'"; }
 
 // The engine's own result, as the command worker gets it before the host sees it.
-std::wstring Dispatch(CCommandProcessor& processor, std::wstring copied) {
+std::wstring Dispatch(vx::CommandContext& processor, std::wstring copied) {
   std::wstring result;
   if (!IsCommandLine(copied)) return L"<not a command>";
   DispatchCommand(processor, copied, result);
@@ -153,11 +156,43 @@ TEST(OutputBudget, AnUnsizedLineCommandEndsWithTheNoticeAtTheLimit) {
 }
 
 // A command that builds its result up to the limit before giving up holds 360 MB for the result
-// alone; one that measures first holds a small part of that.
+// alone; one that measures first holds a small part of that, besides the array it saves.
 constexpr uint64_t kHeapBound = 200'000'000;
 
+// Arrays kept in memory alone, so that what a run holds is not mixed with the writing of an earlier
+// run's array to a database.
+class ArraysInMemory : public vx::CommandContext {
+ public:
+  ArraysInMemory() {
+    for (const auto& [name, pattern] : BuiltInRegexList()) builtIns.emplace(name, pattern);
+  }
+  bool FindArray(const std::wstring& name, ArrayMap& arrays, uint64_t& length) override {
+    auto found = saved.find(name);
+    if (found == saved.end() || !found->second->Length(length)) return false;
+    arrays[name] = found->second;
+    return true;
+  }
+  void SaveArray(const std::wstring& name, VornArrayPtr array) override { saved[name] = std::move(array); }
+  const vx::BuiltInRegexTable& BuiltInRegexes() const override { return builtIns; }
+
+  std::map<std::wstring, VornArrayPtr> saved;
+
+ private:
+  vx::BuiltInRegexTable builtIns;
+};
+
+// What the saved arrays hold: their characters and where each string and row ends.
+uint64_t SavedBytes(const ArraysInMemory& arrays) {
+  uint64_t bytes = 0;
+  for (const auto& [name, a] : arrays.saved) {
+    bytes += (a->items.Text().size() + a->rows.Cells().Text().size()) * sizeof(wchar_t) +
+             (a->items.size() + a->rows.Cells().size() + a->rows.size()) * sizeof(size_t);
+  }
+  return bytes;
+}
+
 // The engine's result, and the most memory the run took on top of what was held before it.
-std::wstring DispatchCounted(CCommandProcessor& processor, std::wstring copied, uint64_t& peak) {
+std::wstring DispatchCounted(vx::CommandContext& processor, std::wstring copied, uint64_t& peak) {
   const uint64_t before = vx::test::HeapHeld();
   vx::test::HeapPeakSinceLast();
   std::wstring result = Dispatch(processor, std::move(copied));
@@ -169,9 +204,9 @@ std::wstring DispatchCounted(CCommandProcessor& processor, std::wstring copied, 
 // Every family's commands, with a group found by a look-ahead on one line of 20,000 characters:
 // "(?=(.*))" makes each hit's group the rest of the line, some 200 million characters in all. Those
 // that put such groups into their result end with the notice, the others with what they make of
-// it, each without holding memory anywhere near a result at the limit.
+// it, each without holding memory anywhere near a result at the limit besides the array it saves.
 TEST(OutputBudget, NoCommandBuildsPastTheBudgetOnTheWay) {
-  StandaloneProcessor processor;
+  ArraysInMemory processor;
   std::wstring line;
   for (int i = 0; i < 2000; ++i) line += L"abcdefghij";
   struct Case {
@@ -209,17 +244,18 @@ TEST(OutputBudget, NoCommandBuildsPastTheBudgetOnTheWay) {
       {L"vx.rl $1 /(?=(.*))./", false},
   };
   for (const Case& c : cases) {
+    processor.saved.clear();
     uint64_t peak = 0;
     const std::wstring result = DispatchCounted(processor, line + lineEnd + c.command, peak);
     EXPECT_EQ(result == vx::kResultTooLargeNotice, c.tooLarge) << vx::test::Escape(c.command);
-    EXPECT_LT(peak, kHeapBound) << vx::test::Escape(c.command);
+    EXPECT_LT(peak, kHeapBound + SavedBytes(processor)) << vx::test::Escape(c.command);
   }
 }
 
 // Small copies that ask for far more than the clipboard takes end with the notice, not after
 // building the result (their time and memory are measured in the output budget benchmarks).
 TEST(OutputBudget, SmallCopiesAskingForHugeResultsGetTheNotice) {
-  StandaloneProcessor processor;
+  ArraysInMemory processor;
   const std::wstring twoThousand = Lines(20, std::wstring(98, L'x'));
   const std::wstring hundredKilobytes = Lines(1000, std::wstring(98, L'y'));
   const std::wstring cases[] = {
@@ -234,25 +270,109 @@ TEST(OutputBudget, SmallCopiesAskingForHugeResultsGetTheNotice) {
   };
   for (const std::wstring& copied : cases) {
     const std::wstring command = copied.substr(copied.rfind(L"vx."), 20);
+    processor.saved.clear();
     uint64_t peak = 0;
     EXPECT_EQ(DispatchCounted(processor, copied, peak), vx::kResultTooLargeNotice) << vx::test::Escape(command);
-    EXPECT_LT(peak, kHeapBound) << vx::test::Escape(command);
+    EXPECT_LT(peak, kHeapBound + SavedBytes(processor)) << vx::test::Escape(command);
   }
 }
 
 // A group found by a look-ahead can reach far beyond its match, so hits can overlap: every hit here
 // is the rest of the text, some 200 million characters from a copy of 20,000. The result is
-// measured before it is built: with memory for far less than the limit, the run still ends with
-// the notice instead of running out of memory on the way there.
+// measured before it is built: with memory for far less than the limit, and far less than the
+// array, the run ends with the notice that the array was not saved either, instead of running out
+// of memory on the way there.
 TEST(OutputBudget, OverlappingLookAheadHitsAreMeasuredBeforeTheyAreBuilt) {
-  StandaloneProcessor processor;
+  ArraysInMemory processor;
   vx::test::ScopedMemoryLimit memory(20'000'000);
   std::wstring text;
   for (int i = 0; i < 2000; ++i) text += L"abcdefghij";
-  EXPECT_EQ(Dispatch(processor, text + lineEnd + L"vx.gs /(?=(.*))./ -g 1"), vx::kResultTooLargeNotice);
+  EXPECT_EQ(Dispatch(processor, text + lineEnd + L"vx.gs /(?=(.*))./ -g 1"),
+            std::wstring(vx::kResultTooLargeNotice) + vx::kArrayNotSavedSentence);
+  EXPECT_EQ(processor.saved.count(L"a"), 0u);
   // A result that does fit is built as before: each hit with the rest of the line after it.
   EXPECT_EQ(Dispatch(processor, L"abc" + lineEnd + L"vx.gs /(?=(.*))./ -g 1"),
             L"abc" + lineEnd + L"bc" + lineEnd + L"c" + lineEnd);
+}
+
+// Commands that save an array and whose result passes the limit: the notice, and the whole array
+// saved in place of the earlier one of its name, with at most the bound's memory besides it.
+struct SavedPastTheLimit {
+  const char* name;
+  std::wstring copy;
+  std::wstring element;  // every string of the array
+  size_t count;          // items, or the cells of a twoDim array's one row
+  bool twoDim;
+};
+
+void PrintTo(const SavedPastTheLimit& c, std::ostream* out) { *out << c.name; }
+
+std::vector<SavedPastTheLimit> SavedPastTheLimitCases() {
+  // 9,501 hits of 9,500 characters, each followed by a line end in the result: 90,278,502.
+  const std::wstring nineteen = std::wstring(19'000, L'a') + lineEnd;
+  // Every other of 13,501 hits of 13,500: 6,751 odd ones and 6,750 even ones, 91 million either way.
+  const std::wstring twentySeven = std::wstring(27'000, L'a') + lineEnd;
+  // A thousand lines whose quoted form (100 characters) comes 901 times each: 90,102,000.
+  const std::wstring thousandLines = Lines(1000, std::wstring(98, L'y'));
+  const std::wstring prefix = Repeated(L"$0", 900);
+  const std::wstring y98(98, L'y');
+  return {
+      {"gs", nineteen + L"vx.gs /(?=(a{9500}))a/ -g 1 big", std::wstring(9500, L'a'), 9501, false},
+      {"gos", twentySeven + L"vx.gos /(?=(a{13500}))a/ -g 1 big", std::wstring(13'500, L'a'), 6751, false},
+      {"ges", twentySeven + L"vx.ges /(?=(a{13500}))a/ -g 1 big", std::wstring(13'500, L'a'), 6750, false},
+      {"gc", nineteen + L"vx.gc /(?=(a{9500}))a/ -g 1 big", std::wstring(9500, L'a'), 9501, true},
+      {"quo", thousandLines + L"vx.quo -n big " + prefix, Repeated(L"\"" + y98 + L"\"", 901), 1000, false},
+      {"squo", thousandLines + L"vx.squo -n big " + prefix, Repeated(L"'" + y98 + L"'", 901), 1000, false},
+  };
+}
+
+class ResultPastTheLimit : public ::testing::TestWithParam<SavedPastTheLimit> {};
+
+TEST_P(ResultPastTheLimit, StillSavesTheWholeArray) {
+  const SavedPastTheLimit& c = GetParam();
+  ArraysInMemory processor;
+  processor.saved[L"big"] = vx::test::MakeOneDim({L"earlier"});
+  uint64_t peak = 0;
+  EXPECT_EQ(DispatchCounted(processor, c.copy, peak), vx::kResultTooLargeNotice);
+  const CVornArray& big = *processor.saved.at(L"big");
+  EXPECT_EQ(big.dimension, c.twoDim ? kTwoDim : kOneDim);
+  if (c.twoDim) {
+    EXPECT_EQ(big.rows.size(), 1u);
+  }
+  const CStringList& strings = c.twoDim ? big.rows.Cells() : big.items;
+  ASSERT_EQ(strings.size(), c.count);
+  EXPECT_EQ(strings.Text().size(), c.count * c.element.size());
+  EXPECT_TRUE(strings.front() == c.element && strings.back() == c.element);
+  EXPECT_LT(peak, kHeapBound + SavedBytes(processor));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ResultPastTheLimit, ::testing::ValuesIn(SavedPastTheLimitCases()),
+                         [](const ::testing::TestParamInfo<SavedPastTheLimit>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// An array that would itself pass four times the result's limit is given up: the run ends early,
+// says so after the notice, and the earlier array of the name stays. Look-ahead hits are found
+// too many by the measure; quoted lines are sized before any is built.
+TEST(OutputBudget, AnArrayPastItsOwnBoundIsNotSavedAndTheEarlierOneStays) {
+  static_assert(vx::kMaxArrayLength == 360'000'000, "four times the result's limit");
+  const std::wstring copies[] = {
+      // 20,001 hits of 20,000 characters: 400,020,000.
+      std::wstring(40'000, L'a') + lineEnd + L"vx.gs /(?=(a{20000}))a/ -g 1 big",
+      // A thousand lines of 3,601 quoted forms of 100 characters: 360,100,000.
+      Lines(1000, std::wstring(98, L'y')) + L"vx.quo -n big " + Repeated(L"$0", 3600),
+  };
+  for (const std::wstring& copied : copies) {
+    const std::wstring command = copied.substr(copied.rfind(L"vx."), 20);
+    ArraysInMemory processor;
+    processor.saved[L"big"] = vx::test::MakeOneDim({L"earlier"});
+    uint64_t peak = 0;
+    EXPECT_EQ(DispatchCounted(processor, copied, peak),
+              std::wstring(vx::kResultTooLargeNotice) + vx::kArrayNotSavedSentence)
+        << vx::test::Escape(command);
+    EXPECT_EQ(processor.saved.at(L"big")->items, std::vector<std::wstring>{L"earlier"}) << vx::test::Escape(command);
+    EXPECT_LT(peak, kHeapBound) << vx::test::Escape(command);
+  }
 }
 
 // The length a template is sized by must be the length its renderings come to, keyword by keyword.
