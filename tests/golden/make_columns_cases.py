@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_lines_cases import case, cmd, out, read_back, run, t  # noqa: E402
+from make_lines_cases import TOO_LARGE, case, cmd, out, read_back, run, t  # noqa: E402
 from columns_usage import (AAC, ABC, COMMENTS, CRLF, CSV, DC1, DC2, DWC, FIELDS, GX, HSSF, MAC,  # noqa: E402
                            PERSON, RC1, RC2, SESS_VARS, SESSION, SPC, VARS, usage_of)
 
@@ -125,6 +125,11 @@ def get_cases():
              fails("a", "vx.gc :", "no literal string is specified", "gc")),
         case("gc regex with slashes and a mode",
              run("A/B a/b", "vx.gc /a/b/i", out("A/B  a/b"))),
+        # One row of 9,501 look-ahead groups of 9,500 characters, two blanks between them.
+        case("gc whose result is too large saves its row all the same, in place of the earlier array",
+             run("earlier", "vx.gl big", out("earlier")),
+             run("a" * 19000, "vx.gc /(?=(a{9500}))a/ -g 1 big", TOO_LARGE),
+             run("", "vx.pnn -c $<big.9501>|$<big.9502>", "a" * 9500 + "|$<big.9502>")),
     ]
 
 

@@ -13,6 +13,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lines_usage import CRLF, usage_of  # noqa: E402
 
 
+# The host's notice for a result past 90,000,000 characters, and what it adds when the array the
+# command saves would pass 360,000,000 characters as well.
+TOO_LARGE = "the result is too large(length>90,000,000)to be display, sorry about that."
+ARRAY_NOT_SAVED = " the array was not saved: it is too large as well."
+
+
 def t(*lines):
     """Lines joined by CR LF, without a final line end."""
     return CRLF.join(lines)

@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lines_usage import CRLF, body, usage, valued  # noqa: E402
-from make_lines_cases import case, out, run, t  # noqa: E402
+from make_lines_cases import ARRAY_NOT_SAVED, TOO_LARGE, case, out, run, t  # noqa: E402
 
 TYPE_LINE = "<stringType>:  @<builtInRegex>, /<regex>/[<mode>], :<literalString>."
 STRING_TYPE = valued("s", "stringType", "stringType: @<builtInRegex>, /<regex>/[<mode>], :<literalString>.", "@pw")
@@ -157,6 +157,17 @@ GET = [
     case("gos numbers accepted literal hits only", run("ab xab ab_ ab", "vx.gos :ab -w", out("ab"))),
     case("ges numbers accepted literal hits only", run("ab xab ab_ ab", "vx.ges :ab -w", out("ab"))),
     case("gs literal hits never overlap", run("aaaa", "vx.gs :aa", out("aa", "aa"))),
+    # 9,501 look-ahead groups of 9,500 characters, each with a line end: 90,278,502 characters.
+    case("gs whose result is too large saves its array all the same, in place of the earlier one",
+         run("earlier", "vx.gl big", out("earlier")),
+         run("a" * 19000, "vx.gs /(?=(a{9500}))a/ -g 1 big", TOO_LARGE),
+         run("", "vx.pnn -c $<big.2>", "$<big.2>" * 9501),
+         run("", "vx.p 1 $<big.1>", "a" * 9500)),
+    # 20,001 groups of 20,000 characters: the array alone would hold 400,020,000.
+    case("gs whose array would be too large as well keeps the earlier array",
+         run("earlier", "vx.gl big", out("earlier")),
+         run("a" * 40000, "vx.gs /(?=(a{20000}))a/ -g 1 big", TOO_LARGE + ARRAY_NOT_SAVED),
+         run("", "vx.p $big", "earlier")),
     case("gs whole word inside a run of letters finds nothing", run("aaaa", "vx.gs :aa -w", ""),
          array_is("a", [])),
     case("gs ignore case keeps the letters of the text", run("ab Ab aB", "vx.gs :ab -i", out("ab", "Ab", "aB"))),
