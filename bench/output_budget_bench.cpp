@@ -1,6 +1,7 @@
 // Commands asked for more than the clipboard takes (a result past 90,000,000 characters) from a
 // small copy: each should end at once with the too-large notice rather than build the result
-// first. Run one at a time under /usr/bin/time -v to see the peak memory of each.
+// first, but for one that saves an array, which builds and saves it without its result. Run one at
+// a time under /usr/bin/time -v to see the peak memory of each.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -47,10 +48,18 @@ void BM_AppendColumnsTooLarge(benchmark::State& state) {
   RunTimedCommand(state, HundredKilobytes(), L"vx.aac 0@ch" + Quoted(2000));
 }
 
+// A result past the limit from a command that saves an array: 19,000 "a", each of the 9,501 hits a
+// look-ahead group of 9,500. The notice comes after the whole array is built and saved. One run:
+// a second would build its array while the first one's is still cached.
+void BM_GetStringsTooLargeSavesItsArray(benchmark::State& state) {
+  RunTimedCommand(state, std::wstring(19'000, L'a') + lineEnd, L"vx.gs /(?=(a{9500}))a/ -g 1 big");
+}
+
 BENCHMARK(BM_DuplicateTooLarge)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintTooLarge)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendLinesTooLarge)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceStringsTooLarge)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendColumnsTooLarge)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetStringsTooLargeSavesItsArray)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
