@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/clipboard_text.h"
+#include "platform/uri_list.h"
 
 namespace vx {
 
@@ -31,7 +32,8 @@ struct ClipboardContent {
   // The line feeds in text, when the reading counted them on the way.
   std::optional<size_t> lineFeeds = std::nullopt;
   // The text was longer than any command may be, blanks at its end aside: text holds only enough
-  // of its last line to tell whether it is a command line.
+  // of its last line to tell whether it is a command line. A file list named more files, or more
+  // characters, than a command's text may hold: files is empty.
   bool tooLarge = false;
 };
 
@@ -43,6 +45,17 @@ inline ClipboardContent TextContent(EngineTextBuilder& builder) {
   content.print = builder.Print();
   content.lineFeeds = builder.LineFeeds();
   content.tooLarge = builder.TooLarge();
+  return content;
+}
+
+// The content of a file list that the reader has been given all of; none when it is no list of
+// local files, and the clipboard is read as text instead.
+inline std::optional<ClipboardContent> FileListContent(UriListReader& list) {
+  ClipboardContent content;
+  const UriListKind kind = list.Finish(content.files);
+  if (kind == UriListKind::kNotLocalFiles) return std::nullopt;
+  content.kind = ClipboardContent::Kind::kFiles;
+  content.tooLarge = kind == UriListKind::kTooLarge;
   return content;
 }
 

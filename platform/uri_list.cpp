@@ -1,5 +1,6 @@
 #include "platform/uri_list.h"
 
+#include "engine/limits.h"
 #include "engine/text.h"
 
 namespace vx {
@@ -13,9 +14,9 @@ int HexValue(char c) {
   return -1;
 }
 
-std::string PercentDecode(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
+// Into out, whose room is reused from path to path.
+void PercentDecode(std::string_view s, std::string& out) {
+  out.clear();
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '%' && i + 2 < s.size()) {
       int high = HexValue(s[i + 1]), low = HexValue(s[i + 2]);
@@ -27,7 +28,6 @@ std::string PercentDecode(std::string_view s) {
     }
     out.push_back(s[i]);
   }
-  return out;
 }
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
@@ -41,7 +41,8 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 }
 
 // "file:///p", "file://localhost/p" and "file:/p" name the local path "/p"; another host does not.
-bool LocalPathOfUrl(std::string_view url, std::wstring& path) {
+// Gives the path as the URL writes it, percent-encoded.
+bool LocalPathOfUrl(std::string_view url, std::string_view& encodedPath) {
   if (!StartsWithNoCase(url, "file:")) return false;
   std::string_view rest = url.substr(5);
   if (rest.substr(0, 2) == "//") {
@@ -53,32 +54,77 @@ bool LocalPathOfUrl(std::string_view url, std::wstring& path) {
     rest.remove_prefix(slash);
   }
   if (rest.empty() || rest[0] != '/') return false;
-  size_t end = rest.find_first_of("?#");
-  path = FromUtf8(PercentDecode(rest.substr(0, end)));
+  encodedPath = rest.substr(0, rest.find_first_of("?#"));
   return true;
 }
 
 }  // namespace
 
-bool LocalPathsFromUriList(std::string_view uriList, std::vector<std::wstring>& paths) {
-  paths.clear();
-  size_t start = 0;
-  while (start <= uriList.size()) {
-    size_t end = uriList.find('\n', start);
-    if (end == std::string_view::npos) end = uriList.size();
-    std::string_view line = uriList.substr(start, end - start);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    start = end + 1;
-    if (line.empty() || line.front() == '#') continue;
-    std::wstring path;
-    if (!LocalPathOfUrl(line, path)) {
-      paths.clear();
-      return false;
+void UriListReader::Add(std::string_view bytes) {
+  while (!foreign && !bytes.empty()) {
+    const size_t end = bytes.find('\n');
+    if (end == std::string_view::npos) return Hold(bytes);
+    if (partial.empty() && !partialCut) {
+      TakeLine(bytes.substr(0, end), false);
+    } else {
+      Hold(bytes.substr(0, end));
+      TakeLine(partial, partialCut);
+      partial.clear();
+      partialCut = false;
     }
-    paths.push_back(std::move(path));
+    bytes.remove_prefix(end + 1);
   }
-  return !paths.empty();
+}
+
+void UriListReader::Hold(std::string_view bytes) {
+  const size_t room = kMaxLineBytes - partial.size();
+  if (bytes.size() > room) partialCut = true;
+  partial.append(bytes.substr(0, room));
+}
+
+void UriListReader::TakeLine(std::string_view line, bool cut) {
+  // Told apart by the same start however the list came in pieces.
+  if (line.size() > kMaxLineBytes) {
+    line = line.substr(0, kMaxLineBytes);
+    cut = true;
+  }
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  if (line.empty() || line.front() == '#') return;
+  std::string_view encodedPath;
+  if (!LocalPathOfUrl(line, encodedPath)) {
+    foreign = true;
+    std::vector<std::wstring>().swap(paths);
+    return;
+  }
+  if (tooLarge) return;
+  std::wstring path;
+  if (!cut) {
+    PercentDecode(encodedPath, decoded);
+    path = FromUtf8(decoded);
+  }
+  ++names;
+  characters += path.size() + 2;
+  // A line held only in part names a path longer than any the system takes: no list of files
+  // that exist, and nothing the program could be given whole.
+  if (cut || names > kMaxCommandLineFeeds || characters > kMaxCommandLength) {
+    tooLarge = true;
+    std::vector<std::wstring>().swap(paths);
+    return;
+  }
+  paths.push_back(std::move(path));
+}
+
+UriListKind UriListReader::Finish(std::vector<std::wstring>& found) {
+  if (!foreign && (!partial.empty() || partialCut)) TakeLine(partial, partialCut);
+  std::string().swap(partial);
+  std::string().swap(decoded);
+  partialCut = false;
+  found.clear();
+  if (foreign || names == 0) return UriListKind::kNotLocalFiles;
+  if (tooLarge) return UriListKind::kTooLarge;
+  found = std::move(paths);
+  return UriListKind::kLocalFiles;
 }
 
 }  // namespace vx

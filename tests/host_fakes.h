@@ -64,8 +64,9 @@ class FakeClipboard : public IClipboard {
     content = {text.empty() ? ClipboardContent::Kind::kEmpty : ClipboardContent::Kind::kText, text, {}};
     Changed();
   }
-  void CopyFiles(const std::vector<std::wstring>& files) {
+  void CopyFiles(const std::vector<std::wstring>& files, bool tooLarge = false) {
     content = {ClipboardContent::Kind::kFiles, L"", files};
+    content.tooLarge = tooLarge;
     Changed();
   }
   void CopyOther() {

@@ -73,7 +73,8 @@ void CClipboardHost::ReadClipboard() {
 void CClipboardHost::Route(ClipboardContent&& content, int32_t sinceWrite, int32_t sincePrevious) {
   switch (content.kind) {
     case ClipboardContent::Kind::kFiles:
-      ReadFileList(content.files);
+      // A list too large for a command's text is dropped, as a plain copy of that size is.
+      if (!content.tooLarge) ReadFileList(content.files);
       return;
     case ClipboardContent::Kind::kNone:
       return;

@@ -68,10 +68,9 @@ ClipboardContent QtClipboard::ReadWithToolkit(QString& qtText) {
   if (formats.isEmpty()) return content;
   if (formats.contains(kUriListFormat)) {
     QByteArray list = data->data(kUriListFormat);
-    if (LocalPathsFromUriList(std::string_view(list.constData(), size_t(list.size())), content.files)) {
-      content.kind = ClipboardContent::Kind::kFiles;
-      return content;
-    }
+    UriListReader reader;
+    reader.Add(std::string_view(list.constData(), size_t(list.size())));
+    if (std::optional<ClipboardContent> files = FileListContent(reader)) return std::move(*files);
   }
   if (!data->hasText()) {
     content.kind = ClipboardContent::Kind::kNone;

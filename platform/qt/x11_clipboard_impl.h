@@ -12,11 +12,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/qt/x11_clipboard.h"
+#include "platform/uri_list.h"
 
 namespace vx {
 
@@ -84,7 +86,8 @@ struct Reading {
   xcb_atom_t asked = XCB_NONE;
   bool inPieces = false;
   Clock::time_point deadline;
-  std::string fileList;
+  std::string targetList;
+  std::optional<UriListReader> fileList;
   std::unique_ptr<EngineTextBuilder> text;
   bool typed = false;  // the first data of the target asked for has come
   bool skipped = false;  // in an encoding this program does not read

@@ -51,7 +51,8 @@ void X11Clipboard::Impl::Ask(xcb_atom_t target) {
   reading->skipped = false;
   reading->heldNul = false;
   reading->text.reset();
-  reading->fileList.clear();
+  reading->fileList.reset();
+  if (target == atoms.uriList) reading->fileList.emplace();
   reading->deadline = Clock::now() + x11::kPeerTimeout;
   xcb_convert_selection(x, reading->requestor, atoms.clipboard, target, atoms.property, XCB_CURRENT_TIME);
   xcb_flush(x);
@@ -131,8 +132,12 @@ void X11Clipboard::Impl::OnNextPiece() {
 
 void X11Clipboard::Impl::Take(std::string_view bytes, xcb_atom_t type) {
   x11::Reading& r = *reading;
-  if (r.asked == atoms.targets || r.asked == atoms.uriList) {
-    r.fileList.append(bytes);
+  if (r.asked == atoms.targets) {
+    r.targetList.append(bytes);
+    return;
+  }
+  if (r.fileList) {
+    r.fileList->Add(bytes);
     return;
   }
   if (!r.typed) {
@@ -159,18 +164,14 @@ void X11Clipboard::Impl::Take(std::string_view bytes, xcb_atom_t type) {
 void X11Clipboard::Impl::EndStep() {
   x11::Reading& r = *reading;
   if (r.asked == atoms.targets) {
-    std::string list = std::move(r.fileList);
-    r.fileList.clear();
+    std::string list = std::move(r.targetList);
+    r.targetList.clear();
     return ChooseTargets(list);
   }
-  if (r.asked == atoms.uriList) {
-    ClipboardContent content;
-    if (LocalPathsFromUriList(r.fileList, content.files)) {
-      content.kind = ClipboardContent::Kind::kFiles;
-      return EndReading(std::move(content));
-    }
+  if (r.fileList) {
+    if (std::optional<ClipboardContent> files = FileListContent(*r.fileList)) return EndReading(std::move(*files));
     // Not all local files: read as text.
-    r.fileList.clear();
+    r.fileList.reset();
     return AskNext();
   }
   if (r.skipped) return AskNext();

@@ -79,6 +79,22 @@ copy_read() {
   wait_until 10 "the program did not read the copy" grep -qx read "$work/reading"
 }
 
+# The program's memory, in KiB: the most it held since it started, or since reset_peak; what it
+# holds now.
+peak_kib() { awk '/^VmHWM/ { print $2 }' "/proc/$program_pid/status"; }
+held_kib() { awk '/^VmRSS/ { print $2 }' "/proc/$program_pid/status"; }
+reset_peak() { echo 5 >"/proc/$program_pid/clear_refs"; }
+# The sanitizer keeps freed memory aside for a while, so only the normal build is held to figures.
+sanitized() { ldd "$program" | grep -q libasan; }
+# Fails when the program's peak since reset_peak passed what it held then (idle, KiB) by more than
+# the limit (MiB).
+peak_within() {
+  local idle=$1 limit=$2 what=$3 grown
+  grown=$(($(peak_kib) - idle))
+  echo "$what: peak memory grew by $((grown / 1024)) MiB"
+  sanitized || [ "$grown" -le $((limit * 1024)) ] || fail "$what: the program's peak memory grew by $((grown / 1024)) MiB"
+}
+
 # The window manager a case runs under: openbox, unless the case's name asks for another.
 case $case_name in
   *_under_fluxbox) window_manager=fluxbox ;;
@@ -473,7 +489,6 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
   huge_copies_keep_memory_bounded)
     start_program /background
     wait_until_ready
-    peak_kib() { awk '/^VmHWM/ { print $2 }' "/proc/$program_pid/status"; }
     before=$(peak_kib)
     # 300 MB of plain text, then the same with a command as its last line: the first is dropped, the
     # second gets the too-large notice, and neither is kept beyond what can still be used of it.
@@ -494,6 +509,32 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     if ! ldd "$program" | grep -q libasan; then
       [ "$grown" -le $((200 * 1024)) ] || fail "the program's peak memory grew by $((grown / 1024)) MiB"
     fi
+    ;;
+  huge_file_lists_keep_memory_bounded)
+    start_program /background
+    wait_until_ready
+    mkdir -p "$work/files"
+    touch "$work/files/kept"
+    printf 'file://%s\r\n' "$work/files/kept" | xclip -selection clipboard -t text/uri-list -i
+    settle
+    # 50 MB of local file names, 1,041,667 of them: far more than a command's text may hold. Each
+    # copy is read to its end without being held, and dropped as a plain copy of that size is: the
+    # file table stays as the small list left it.
+    awk 'BEGIN { for (i = 0; i < 1041667; i++) printf "file:///home/user/some/folder/file-%07d.txt\r\n", i }' >"$work/list"
+    idle=$(held_kib)
+    reset_peak
+    for round in 1 2 3; do
+      # -quiet keeps xclip in the foreground: it ends once the program has read the list.
+      timeout 60 xclip -quiet -selection clipboard -loops 1 -t text/uri-list -i <"$work/list" >/dev/null ||
+        fail "list $round was not read"
+    done
+    copy 'vx.p $<tfile.1>'
+    expect_clip kept 30
+    rm -f "$work/list"
+    held=$(($(held_kib) - idle))
+    echo "three 50 MB file lists: memory held afterwards grew by $((held / 1024)) MiB"
+    peak_within "$idle" 200 "three 50 MB file lists"
+    sanitized || [ "$held" -le $((30 * 1024)) ] || fail "the program still holds $((held / 1024)) MiB more than before the lists"
     ;;
   clipboard_of_the_windows_display)
     # The program's windows are on another display than $DISPLAY names: that display's clipboard is

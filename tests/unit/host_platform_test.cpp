@@ -205,20 +205,91 @@ TEST(HostClipboardText, TextOfTheLongestCommandIsKeptAndBlanksAfterItAreOnlyCoun
   }
 }
 
-TEST(HostUriList, LocalFileUrlsBecomeDecodedPaths) {
-  std::vector<std::wstring> paths;
-  ASSERT_TRUE(LocalPathsFromUriList("# copied\r\nfile:///home/u/a%20b.txt\r\nfile://localhost/tmp/%C3%A9\r\n"
-                                    "file:/x\n\n",
-                                    paths));
-  EXPECT_EQ(paths, (std::vector<std::wstring>{L"/home/u/a b.txt", L"/tmp/\u00e9", L"/x"}));
+// A list handed over in pieces of this many bytes (0: whole).
+UriListKind ReadUriList(std::string_view list, std::vector<std::wstring>& paths, size_t pieceBytes = 0) {
+  UriListReader reader;
+  if (pieceBytes == 0) {
+    reader.Add(list);
+  } else {
+    for (size_t at = 0; at < list.size(); at += pieceBytes) reader.Add(list.substr(at, pieceBytes));
+  }
+  return reader.Finish(paths);
+}
+
+TEST(HostUriList, LocalFileUrlsBecomeDecodedPathsHoweverTheListIsCut) {
+  const std::string list = "# copied\r\nfile:///home/u/a%20b.txt\r\nfile://localhost/tmp/%C3%A9\r\nfile:/x\n\n";
+  for (size_t piece = 0; piece <= list.size(); ++piece) {
+    std::vector<std::wstring> paths;
+    ASSERT_EQ(ReadUriList(list, paths, piece), UriListKind::kLocalFiles) << piece;
+    EXPECT_EQ(paths, (std::vector<std::wstring>{L"/home/u/a b.txt", L"/tmp/\u00e9", L"/x"})) << piece;
+  }
 }
 
 TEST(HostUriList, ListsThatAreNotAllLocalFilesAreNotFileLists) {
   std::vector<std::wstring> paths;
   for (const char* list : {"", "# only a comment\r\n", "https://example.com/a", "file:///a\r\nhttp://b/c",
                            "file://otherhost/a", "file:relative"}) {
-    EXPECT_FALSE(LocalPathsFromUriList(list, paths)) << list;
+    EXPECT_EQ(ReadUriList(list, paths), UriListKind::kNotLocalFiles) << list;
     EXPECT_TRUE(paths.empty()) << list;
+  }
+}
+
+// What a file list becomes, each path and a line end, is held to a command's limits: 100,000 names
+// and 20,000,000 characters.
+TEST(HostUriList, ListsPastACommandsLimitsAreTooLargeWhateverComesAfter) {
+  auto names = [](size_t n, size_t pathLength) {
+    const std::string name = "file://" + std::string(pathLength, '/') + "\n";
+    std::string list;
+    list.reserve(n * name.size());
+    for (size_t i = 0; i < n; ++i) list += name;
+    return list;
+  };
+  struct Case {
+    std::string list;
+    UriListKind kind;
+    size_t paths;
+  };
+  const size_t kLongPath = kMaxCommandLength / 400 - 2;
+  const Case cases[] = {
+      {names(kMaxCommandLineFeeds, 1), UriListKind::kLocalFiles, kMaxCommandLineFeeds},
+      {names(kMaxCommandLineFeeds + 1, 1), UriListKind::kTooLarge, 0},
+      {names(kMaxCommandLineFeeds + 1, 1) + "# a comment\n", UriListKind::kTooLarge, 0},
+      // Too large, and then no file list after all: it is read as text.
+      {names(kMaxCommandLineFeeds + 1, 1) + "https://example.com/\n" + names(1, 1), UriListKind::kNotLocalFiles, 0},
+      {names(400, kLongPath), UriListKind::kLocalFiles, 400},  // exactly 20,000,000 characters
+      {names(399, kLongPath) + names(1, kLongPath + 1), UriListKind::kTooLarge, 0},
+  };
+  for (const Case& c : cases) {
+    for (size_t piece : {size_t(0), size_t(4093)}) {
+      std::vector<std::wstring> paths;
+      EXPECT_EQ(ReadUriList(c.list, paths, piece), c.kind) << c.list.size() << " in pieces of " << piece;
+      EXPECT_EQ(paths.size(), c.paths) << c.list.size() << " in pieces of " << piece;
+    }
+  }
+}
+
+// A line longer than any URL of a real path is held only in part: enough to tell a comment, a
+// local file (whose path is then longer than any there is) and another URL apart.
+TEST(HostUriList, LinesLongerThanAnyPathAreToldApartByTheirStart) {
+  const std::string tail(2 * UriListReader::kMaxLineBytes, 'x');
+  struct Case {
+    std::string list;
+    UriListKind kind;
+  };
+  const Case cases[] = {
+      {"file:///a\n#" + tail + "\nfile:///b", UriListKind::kLocalFiles},
+      {"file:///a\nfile:///" + tail + "\nfile:///b", UriListKind::kTooLarge},
+      {"file:///a\nhttps://example.com/" + tail + "\nfile:///b", UriListKind::kNotLocalFiles},
+      {"file:///a\nfile:///" + tail, UriListKind::kTooLarge},
+  };
+  for (const Case& c : cases) {
+    for (size_t piece : {size_t(0), size_t(1000)}) {
+      std::vector<std::wstring> paths;
+      EXPECT_EQ(ReadUriList(c.list, paths, piece), c.kind) << c.list.substr(0, 24) << " in pieces of " << piece;
+      if (c.kind == UriListKind::kLocalFiles) {
+        EXPECT_EQ(paths, (std::vector<std::wstring>{L"/a", L"/b"}));
+      }
+    }
   }
 }
 

@@ -288,6 +288,21 @@ TEST_F(HostRouting, FileListFeedsTheFileTableEvenWhenRepeated) {
   EXPECT_EQ(fileLists, (std::vector<std::wstring>{L"", L"/home/u/a b.txt\r\n/tmp/c\r\n", L"/home/u/a b.txt\r\n/tmp/c\r\n"}));
 }
 
+// A list of more files than a command's text may hold is dropped as a plain copy of that size is:
+// no worker, no notice, and the file table stays as the last list left it.
+TEST_F(HostRouting, FileListTooLargeIsDroppedWithoutANotice) {
+  clock.Advance(300);
+  clipboard.CopyFiles({}, true);
+  loop.FireTimers();
+  clock.Advance(10);
+  clipboard.CopyFiles({L"/tmp/c"});
+  loop.FireTimers();
+  ASSERT_TRUE(loop.PumpUntil([this] { return host->DropWorkerCount() == 0 && loop.threadsStarted == 1; }));
+  std::lock_guard<std::mutex> guard(host->commandLock);
+  EXPECT_EQ(fileLists, (std::vector<std::wstring>{L"/tmp/c\r\n"}));
+  EXPECT_TRUE(clipboard.writes.empty());
+}
+
 TEST_F(HostRouting, BurstOfChangesIsReadOnce) {
   clock.Advance(300);
   clipboard.CopyText(L"a");
