@@ -306,8 +306,9 @@ void X11Clipboard::Impl::Expire(Clock::time_point now) {
   }
 }
 
-std::unique_ptr<X11Clipboard> X11Clipboard::Open(const char* displayName, IEventLoop& ui) {
-  auto impl = std::make_shared<Impl>(ui);
+std::unique_ptr<X11Clipboard> X11Clipboard::Open(const char* displayName, IEventLoop& ui,
+                                                 std::chrono::milliseconds readingTime) {
+  auto impl = std::make_shared<Impl>(ui, readingTime);
   if (!impl->Open(displayName)) return nullptr;
   std::unique_ptr<X11Clipboard> clipboard(new X11Clipboard(impl));
   impl->Start(

@@ -4,6 +4,7 @@
 // the clipboard for the program's writes and hands them to every reader, and tells the changes it
 // caused itself from all others. PRIMARY is ignored. No toolkit here: the program's windows may be
 // drawn by any, and their own copies are read like any other program's.
+#include <chrono>
 #include <memory>
 
 #include "platform/clipboard.h"
@@ -11,11 +12,18 @@
 
 namespace vx {
 
+// The longest a reading of another program's copy may take, however its owner keeps it going: time
+// for a copy of 20,000,000 characters of the widest kind (80 MB of UTF-8) from an owner that hands
+// it over at 1.4 MB/s, as one across a slow network link does. A reading that another copy replaces
+// ends at once.
+inline constexpr std::chrono::milliseconds kClipboardReadingTime(60'000);
+
 class X11Clipboard : public IClipboard {
  public:
   // Connects to the display of that name (null: $DISPLAY). Null when there is no such display, or
   // it cannot tell changes of owner (no XFixes). Changes and readings are handed to ui's thread.
-  static std::unique_ptr<X11Clipboard> Open(const char* displayName, IEventLoop& ui);
+  static std::unique_ptr<X11Clipboard> Open(const char* displayName, IEventLoop& ui,
+                                            std::chrono::milliseconds readingTime = kClipboardReadingTime);
   ~X11Clipboard() override;
   X11Clipboard(const X11Clipboard&) = delete;
   X11Clipboard& operator=(const X11Clipboard&) = delete;

@@ -30,6 +30,12 @@ using Clock = std::chrono::steady_clock;
 // of a text in pieces.
 inline constexpr std::chrono::milliseconds kPeerTimeout(5000);
 
+// The most atoms a list of targets may name: a real one names a few dozen.
+inline constexpr size_t kMaxTargets = 4096;
+
+// An answer is taken from its property this much at a time, however large the owner made it.
+inline constexpr uint32_t kChunkBytes = 4 << 20;
+
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 template <typename T>
@@ -85,7 +91,8 @@ struct Reading {
   std::vector<xcb_atom_t> wanted;  // targets still to ask for, best first
   xcb_atom_t asked = XCB_NONE;
   bool inPieces = false;
-  Clock::time_point deadline;
+  Clock::time_point deadline;  // of the owner's next answer or piece, never past the end
+  Clock::time_point end;       // of the whole reading, however the owner keeps it going
   std::string targetList;
   std::optional<UriListReader> fileList;
   std::unique_ptr<EngineTextBuilder> text;
@@ -108,7 +115,7 @@ struct Transfer {
 
 class X11Clipboard::Impl {
  public:
-  explicit Impl(IEventLoop& ui) : ui(ui) {}
+  Impl(IEventLoop& ui, std::chrono::milliseconds readingTime) : ui(ui), readingTime(readingTime) {}
   ~Impl();
   bool Open(const char* displayName);
   // foreignChange: another program changed the clipboard. connectionBroke: the connection broke,
@@ -144,7 +151,11 @@ class X11Clipboard::Impl {
   void AskNext();
   void OnSelectionNotify(const xcb_selection_notify_event_t& notify);
   void OnNextPiece();
-  void Take(std::string_view bytes, xcb_atom_t type);
+  // What taking the answer in the reading's property came to.
+  enum class Taken { kEnded, kInPieces, kData, kEmptyPiece };
+  Taken TakeAnswer();
+  bool Take(std::string_view bytes, xcb_atom_t type);
+  void AwaitOwner();
   void EndStep();
   void EndReading(ClipboardContent content);
   void FailReading() { EndReading(ClipboardContent{}); }
@@ -163,6 +174,7 @@ class X11Clipboard::Impl {
   xcb_connection_t* x = nullptr;
   xcb_window_t root = XCB_NONE;
   xcb_window_t window = XCB_NONE;  // owns the clipboard for the program's writes
+  std::chrono::milliseconds readingTime;
   uint8_t fixesEvent = 0;
   x11::Atoms atoms;
   std::mutex connectionLock;

@@ -1,6 +1,8 @@
 // Reading another program's clipboard: the list of targets first, then a file list or a text in the
 // best target offered, each answer taken as it comes (whole, or in pieces), a text converted to the
-// engine's form piece by piece while the owner sends the next one.
+// engine's form piece by piece while the owner sends the next one. Bounded whatever the owner does:
+// a list of targets is capped, a file list and a text keep no more than the program can be given,
+// and the whole reading has one deadline.
 #include <algorithm>
 #include <cstring>
 
@@ -32,6 +34,7 @@ ClipboardContent X11Clipboard::Impl::OwnContent() {
 void X11Clipboard::Impl::StartReading(std::function<void(ClipboardContent)> deliver) {
   reading = std::make_unique<x11::Reading>();
   reading->deliver = std::move(deliver);
+  reading->end = Clock::now() + readingTime;
   if (broken) return FailReading();
   auto owner = Own(xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, atoms.clipboard), nullptr));
   if (!owner || owner->owner == XCB_NONE) return FailReading();
@@ -53,9 +56,13 @@ void X11Clipboard::Impl::Ask(xcb_atom_t target) {
   reading->text.reset();
   reading->fileList.reset();
   if (target == atoms.uriList) reading->fileList.emplace();
-  reading->deadline = Clock::now() + x11::kPeerTimeout;
+  AwaitOwner();
   xcb_convert_selection(x, reading->requestor, atoms.clipboard, target, atoms.property, XCB_CURRENT_TIME);
   xcb_flush(x);
+}
+
+void X11Clipboard::Impl::AwaitOwner() {
+  reading->deadline = std::min(Clock::now() + x11::kPeerTimeout, reading->end);
 }
 
 void X11Clipboard::Impl::AskNext() {
@@ -96,49 +103,76 @@ void X11Clipboard::Impl::OnSelectionNotify(const xcb_selection_notify_event_t& n
     }
     return AskNext();
   }
-  // Taking the property with delete is also what asks an owner that sends in pieces for the first.
-  auto reply = Own(xcb_get_property_reply(
-      x, xcb_get_property(x, 1, reading->requestor, atoms.property, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
-      nullptr));
-  if (!reply) return FailReading();
-  if (reply->type == atoms.incr) {
-    reading->inPieces = true;
-    reading->deadline = Clock::now() + x11::kPeerTimeout;
-    // The size announced is a lower bound, and some owners announce none: room for the longest text
-    // that is kept is set aside instead, address space only until it is written.
-    if (reading->asked != atoms.targets && reading->asked != atoms.uriList) {
-      reading->text = std::make_unique<EngineTextBuilder>(0, kMaxCommandLength);
-    }
-    return;
+  switch (TakeAnswer()) {
+    case Taken::kEnded:
+      return;
+    case Taken::kInPieces:
+      reading->inPieces = true;
+      AwaitOwner();
+      // The size announced is a lower bound, and some owners announce none: room for the longest
+      // text that is kept is set aside instead, address space only until it is written.
+      if (reading->asked != atoms.targets && reading->asked != atoms.uriList) {
+        reading->text = std::make_unique<EngineTextBuilder>(0, kMaxCommandLength);
+      }
+      return;
+    case Taken::kEmptyPiece:
+    case Taken::kData:
+      return EndStep();
   }
-  const size_t length = size_t(xcb_get_property_value_length(reply.get()));
-  Take(std::string_view(static_cast<const char*>(xcb_get_property_value(reply.get())), length), reply->type);
-  reply.reset();
-  EndStep();
 }
 
 void X11Clipboard::Impl::OnNextPiece() {
-  auto reply = Own(xcb_get_property_reply(
-      x, xcb_get_property(x, 1, reading->requestor, atoms.property, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
-      nullptr));
-  if (!reply) return FailReading();
-  reading->deadline = Clock::now() + x11::kPeerTimeout;
-  const size_t length = size_t(xcb_get_property_value_length(reply.get()));
+  // An owner that keeps its pieces coming is stopped here too: its pieces may never leave the
+  // thread the time to look at the clock between them.
+  if (Clock::now() >= reading->end) return FailReading();
+  AwaitOwner();
   // An empty piece ends the text.
-  if (length == 0) return EndStep();
-  // The owner is already on its way with the next piece while this one is converted.
-  Take(std::string_view(static_cast<const char*>(xcb_get_property_value(reply.get())), length), reply->type);
+  if (TakeAnswer() == Taken::kEmptyPiece) EndStep();
 }
 
-void X11Clipboard::Impl::Take(std::string_view bytes, xcb_atom_t type) {
+X11Clipboard::Impl::Taken X11Clipboard::Impl::TakeAnswer() {
+  // Taken a chunk at a time, and the next chunk asked for before one is taken in. Taking the last
+  // chunk deletes the property, which is also what asks an owner that sends in pieces for the
+  // first or the next: it is on its way with it while this one is converted.
+  constexpr uint32_t kChunkUnits = x11::kChunkBytes / 4;
+  auto chunk = [&](uint32_t offset) {
+    return xcb_get_property(x, 1, reading->requestor, atoms.property, XCB_GET_PROPERTY_TYPE_ANY, offset, kChunkUnits);
+  };
+  xcb_get_property_cookie_t next = chunk(0);
+  for (uint32_t offset = 0;; offset += kChunkUnits) {
+    auto reply = Own(xcb_get_property_reply(x, next, nullptr));
+    if (!reply) {
+      FailReading();
+      return Taken::kEnded;
+    }
+    if (!reading->inPieces && reply->type == atoms.incr) return Taken::kInPieces;
+    const bool more = reply->bytes_after > 0;
+    if (more) next = chunk(offset + kChunkUnits);
+    const size_t length = size_t(xcb_get_property_value_length(reply.get()));
+    // The empty piece that ends a text in pieces is no data of the text.
+    if (reading->inPieces && offset == 0 && !more && length == 0) return Taken::kEmptyPiece;
+    const bool taken = Take(std::string_view(static_cast<const char*>(xcb_get_property_value(reply.get())), length),
+                            reply->type);
+    if (!taken || (more && Clock::now() >= reading->end)) {
+      if (more) xcb_discard_reply(x, next.sequence);
+      FailReading();
+      return Taken::kEnded;
+    }
+    if (!more) return Taken::kData;
+  }
+}
+
+bool X11Clipboard::Impl::Take(std::string_view bytes, xcb_atom_t type) {
   x11::Reading& r = *reading;
   if (r.asked == atoms.targets) {
+    // Past the cap it is no list of targets, and the copy is not read.
+    if (r.targetList.size() + bytes.size() > x11::kMaxTargets * sizeof(xcb_atom_t)) return false;
     r.targetList.append(bytes);
-    return;
+    return true;
   }
   if (r.fileList) {
     r.fileList->Add(bytes);
-    return;
+    return true;
   }
   if (!r.typed) {
     // The type of the data, not the target asked for, tells its encoding (TEXT may come as
@@ -153,12 +187,13 @@ void X11Clipboard::Impl::Take(std::string_view bytes, xcb_atom_t type) {
       r.text = std::make_unique<EngineTextBuilder>(bytes.size() + bytes.size() / 8);
     }
   }
-  if (r.skipped) return;
+  if (r.skipped) return true;
   // Owners of C strings may end the text with a NUL that is not part of it.
   if (r.heldNul) r.latin1 ? r.text->AddLatin1(std::string_view("\0", 1)) : r.text->AddUtf8(std::string_view("\0", 1));
   r.heldNul = !bytes.empty() && bytes.back() == '\0';
   if (r.heldNul) bytes.remove_suffix(1);
   r.latin1 ? r.text->AddLatin1(bytes) : r.text->AddUtf8(bytes);
+  return true;
 }
 
 void X11Clipboard::Impl::EndStep() {

@@ -8,6 +8,9 @@
 //                           program takes the selection with NEW before OLD is sent, so that the
 //                           reader gets OLD after the clipboard already holds NEW; prints
 //                           "replaced" then
+//   targets-in-pieces       answers TARGETS in pieces of 1 MiB, up to 1 GiB, as long as the reader
+//                           takes them; prints "abandoned" when the reader's window goes away
+//                           before the end, "sent" after it
 //   window NAME             takes no selection: shows a plain window titled NAME at (0, 600) that
 //                           a window manager can activate, until it is killed
 //   kill-owner              takes no selection: closes the connection of the program that owns the
@@ -126,6 +129,50 @@ Event Next() {
   return event;
 }
 
+// An event about the reader's window, told apart from the rest while a text is sent in pieces.
+enum class ReaderEvent { kDeleted, kGone, kOther };
+ReaderEvent Watch(Event event, const xcb_selection_request_event_t& request) {
+  const uint8_t type = event->response_type & 0x7F;
+  if (type == XCB_SELECTION_CLEAR) std::exit(0);
+  if (type == XCB_SELECTION_REQUEST) {
+    waiting.push_back(std::move(event));
+    return ReaderEvent::kOther;
+  }
+  if (type == XCB_DESTROY_NOTIFY &&
+      reinterpret_cast<const xcb_destroy_notify_event_t&>(*event).window == request.requestor) {
+    return ReaderEvent::kGone;
+  }
+  if (type != XCB_PROPERTY_NOTIFY) return ReaderEvent::kOther;
+  auto& p = reinterpret_cast<const xcb_property_notify_event_t&>(*event);
+  const bool deleted = p.window == request.requestor && p.atom == request.property && p.state == XCB_PROPERTY_DELETE;
+  return deleted ? ReaderEvent::kDeleted : ReaderEvent::kOther;
+}
+
+// A list of targets as no real owner sends it: in pieces, 1 GiB of atoms in all.
+void SendTargetsInPieces(const xcb_selection_request_event_t& request) {
+  constexpr uint32_t kPieceAtoms = (1 << 20) / 4, kPieces = 1024;
+  const std::vector<xcb_atom_t> piece(kPieceAtoms, utf8);
+  const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_change_window_attributes(x, request.requestor, XCB_CW_EVENT_MASK, &events);
+  const uint32_t announced = kPieceAtoms * 4 * kPieces;
+  Put(request, incr, 32, 1, &announced);
+  Notify(request, request.property);
+  for (uint32_t sent = 0; sent <= kPieces; ++sent) {
+    for (ReaderEvent e = ReaderEvent::kOther; e != ReaderEvent::kDeleted;) {
+      e = Watch(Arriving(), request);
+      if (e == ReaderEvent::kGone) {
+        std::puts("abandoned");
+        std::fflush(stdout);
+        return;
+      }
+    }
+    Put(request, XCB_ATOM_ATOM, 32, sent < kPieces ? kPieceAtoms : 0, piece.data());
+    xcb_flush(x);
+  }
+  std::puts("sent");
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -234,6 +281,14 @@ int main(int argc, char** argv) {
         }
         return true;
       });
+      continue;
+    }
+    if (mode == "targets-in-pieces") {
+      if (request.target == targets) {
+        SendTargetsInPieces(request);
+      } else {
+        Notify(request, XCB_NONE);
+      }
       continue;
     }
     if (mode == "replaced-mid-read" && argc > 3) {

@@ -410,6 +410,17 @@ case $case_name in
     expect_clip $'claims\nclaims' 3
     [ "$(awk '/^VmHWM/ { print $2 }' "/proc/$program_pid/status")" -lt 1000000 ] ||
       fail "the program's peak memory reached $(awk '/^VmHWM/ { print $2 }' "/proc/$program_pid/status") KiB"
+    # An owner that answers the list of targets in pieces, 1 GiB of them: the reading ends at the
+    # cap of a list of targets, holding nothing of the rest, and the next copy is read as usual.
+    idle=$(held_kib)
+    reset_peak
+    "$VX_TEST_OWNER" targets-in-pieces >"$work/owner" &
+    pids+=($!)
+    wait_until 10 "the owner of endless targets did not take the clipboard" grep -q ready "$work/owner"
+    wait_until 20 "the program did not give up the endless targets" grep -q abandoned "$work/owner"
+    peak_within "$idle" 200 "endless targets"
+    copy $'targets\nvx.p 2'
+    expect_clip $'targets\ntargets' 3
     ;;
   owners_of_one_target_and_primary)
     start_program /background

@@ -1,17 +1,19 @@
 // The X11 clipboard component against a real X server (run by own_x_server.sh), with other
-// programs played by connections of the test's own: transfers at once, owners that leave, the
-// changes the component tells and the ones it does not.
+// programs played by connections of the test's own: transfers at once, owners that leave or never
+// stop sending, the changes the component tells and the ones it does not.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <xcb/xcb.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <thread>
 
 #include "host_fakes.h"
 #include "platform/qt/x11_clipboard.h"
+#include "platform/qt/x11_clipboard_impl.h"
 #include "platform/qt/x11_selection_protocol.h"
 
 namespace vx::test {
@@ -74,6 +76,47 @@ class Peer {
       NotifySelectionReader(x, request, request.property);
       return;
     }
+  }
+
+  // Sends a text in pieces to the reader of the request, one piece each time the reader takes the
+  // last: pieceOf(n) gives the nth, and an empty one ends the text. Returns how many pieces were
+  // sent before the reader's window went away, or all of them.
+  int SendInPieces(const xcb_selection_request_event_t& request, xcb_atom_t type, uint8_t format,
+                   const std::function<std::string(int)>& pieceOf) {
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, request.requestor, XCB_CW_EVENT_MASK, &events);
+    const uint32_t announced = 1 << 20;
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, request.requestor, request.property, incr, 32, 1, &announced);
+    NotifySelectionReader(x, request, request.property);
+    for (int n = 0;; ++n) {
+      // The reader takes the announcement, or the last piece.
+      for (;;) {
+        Event e = Next();
+        if (!e || (e->response_type & 0x7F) == XCB_DESTROY_NOTIFY) return n;
+        if ((e->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
+        auto& notify = reinterpret_cast<xcb_property_notify_event_t&>(*e);
+        if (notify.window == request.requestor && notify.atom == request.property &&
+            notify.state == XCB_PROPERTY_DELETE) {
+          break;
+        }
+      }
+      const std::string piece = pieceOf(n);
+      xcb_change_property(x, XCB_PROP_MODE_REPLACE, request.requestor, request.property, type, format,
+                          uint32_t(piece.size() * 8 / format), piece.data());
+      xcb_flush(x);
+      if (piece.empty()) return n + 1;
+    }
+  }
+  // Answers the list of targets in pieces as no real owner does: 1,000 pieces of 1,024 atoms.
+  int SendTargetsInPieces() {
+    for (Event e = Next(); e; e = Next()) {
+      if ((e->response_type & 0x7F) != XCB_SELECTION_REQUEST) continue;
+      auto& request = reinterpret_cast<xcb_selection_request_event_t&>(*e);
+      const std::vector<xcb_atom_t> atoms(1024, utf8);
+      const std::string piece(reinterpret_cast<const char*>(atoms.data()), atoms.size() * sizeof(xcb_atom_t));
+      return SendInPieces(request, XCB_ATOM_ATOM, 32, [&](int n) { return n < 1000 ? piece : std::string(); });
+    }
+    return -1;
   }
 
   xcb_connection_t* x;
@@ -307,6 +350,71 @@ TEST_F(X11ClipboardTest, DisplayGoneForGoodIsToldOnce) {
   EXPECT_FALSE(clipboard->WriteText(L"nowhere"));
   loop.PumpUi();
   EXPECT_EQ(broke.size(), 1u);
+}
+
+// A list of targets is capped at a few thousand atoms, however long its owner goes on: the reading
+// ends there, the copy is not read, and the next one is.
+TEST_F(X11ClipboardTest, ListOfTargetsPastItsCapEndsTheReading) {
+  Peer endless;
+  endless.TakeClipboard();
+  ASSERT_TRUE(ChangesReach(1));
+  int pieces = 0;
+  std::thread owner([&] { pieces = endless.SendTargetsInPieces(); });
+  ClipboardContent content = ReadNow();
+  owner.join();
+  EXPECT_EQ(content.kind, ClipboardContent::Kind::kEmpty);
+  // The piece past the cap, and the one its taking asked for.
+  EXPECT_LE(pieces, int(x11::kMaxTargets / 1024 + 2)) << "not ended at the cap";
+
+  Peer next;
+  next.TakeClipboard();
+  ASSERT_TRUE(ChangesReach(2));
+  std::thread nextOwner([&] { next.ServeOnce("next\nvx.p 2"); });
+  EXPECT_EQ(ReadNow().text, L"next\r\nvx.p 2");
+  nextOwner.join();
+}
+
+// An owner that keeps a text coming in pieces, each well within the time an owner is given for one:
+// the reading ends when its own time is up, and the next copy is read.
+TEST(X11ClipboardReadingTime, ATextThatNeverEndsEndsWithTheReadingsTime) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X server";
+  FakeLoop loop;
+  std::unique_ptr<X11Clipboard> clipboard = X11Clipboard::Open(nullptr, loop, std::chrono::milliseconds(1500));
+  ASSERT_TRUE(clipboard);
+  auto read = [&] {
+    std::optional<ClipboardContent> found;
+    clipboard->ReadAsync([&](ClipboardContent content) { found = std::move(content); });
+    EXPECT_TRUE(loop.PumpUntil([&] { return found.has_value(); }));
+    return found ? std::move(*found) : ClipboardContent{};
+  };
+  Peer endless;
+  endless.TakeClipboard();
+  endless.Sync();
+  int pieces = 0;
+  std::thread owner([&] {
+    for (Event e = endless.Next(); e; e = endless.Next()) {
+      if ((e->response_type & 0x7F) != XCB_SELECTION_REQUEST) continue;
+      auto& request = reinterpret_cast<xcb_selection_request_event_t&>(*e);
+      if (endless.AnswerTargets(request)) continue;
+      // Ten seconds of pieces, then the end.
+      pieces = endless.SendInPieces(request, endless.utf8, 8, [](int n) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return n < 100 ? std::string("more ") : std::string();
+      });
+      return;
+    }
+  });
+  ClipboardContent content = read();
+  owner.join();
+  EXPECT_EQ(content.kind, ClipboardContent::Kind::kEmpty);
+  EXPECT_LT(pieces, 100) << "read to the end";
+
+  Peer next;
+  next.TakeClipboard();
+  next.Sync();
+  std::thread nextOwner([&] { next.ServeOnce("next"); });
+  EXPECT_EQ(read().text, L"next");
+  nextOwner.join();
 }
 
 TEST(X11ClipboardDisplay, OpensTheDisplayItIsNamedWhateverDisplaySays) {
