@@ -166,6 +166,7 @@ class X11Clipboard::Impl {
   void Serve(const xcb_selection_request_event_t& request);
   void Send(const xcb_selection_request_event_t& request, xcb_atom_t property, xcb_atom_t type,
             std::shared_ptr<const x11::Bytes> bytes);
+  std::shared_ptr<const x11::Bytes> Latin1For(const std::shared_ptr<const x11::Offer>& current);
   void OnPropertyDeleted(const xcb_property_notify_event_t& notify);
   void EndTransfer(std::vector<x11::Transfer>::iterator transfer);
 
@@ -194,6 +195,10 @@ class X11Clipboard::Impl {
   std::deque<std::function<void(ClipboardContent)>> waitingReads;
   std::unique_ptr<x11::Reading> reading;
   std::vector<x11::Transfer> transfers;
+  // The Latin-1 form of an offer, made for the first reader that asks for it and shared by every
+  // transfer of it.
+  std::weak_ptr<const x11::Offer> latin1Offer;
+  std::weak_ptr<const x11::Bytes> latin1;
   xcb_timestamp_t ownedSince = XCB_CURRENT_TIME;
   uint64_t takesSeen = 0;  // those the display has told of
   bool broken = false;

@@ -1,7 +1,7 @@
 // Handing the program's clipboard to the programs that read it: the list of targets, the time it
 // was taken, and the text as UTF-8 or Latin-1. A text larger than a piece goes in pieces of a size
 // that every reader takes (xsel takes at most 4 MB from one property), any number of transfers at
-// once, each with its own time-out.
+// once, each with its own time-out, all of one text sharing one copy of it.
 #include <algorithm>
 #include <new>
 
@@ -69,9 +69,22 @@ void X11Clipboard::Impl::Serve(const xcb_selection_request_event_t& request) {
   // TEXT leaves the encoding to the owner, and the type says which.
   if (target == atoms.text) return Send(request, property, atoms.utf8String, current->utf8);
   if (target == XCB_ATOM_STRING) {
-    if (auto latin1 = Latin1Of(*current->utf8)) return Send(request, property, XCB_ATOM_STRING, std::move(latin1));
+    if (auto latin1 = Latin1For(current)) return Send(request, property, XCB_ATOM_STRING, std::move(latin1));
   }
   NotifySelectionReader(x, request, XCB_NONE);
+}
+
+std::shared_ptr<const x11::Bytes> X11Clipboard::Impl::Latin1For(const std::shared_ptr<const x11::Offer>& current) {
+  // Kept while a transfer holds it; the next reader after that makes it again.
+  if (latin1Offer.lock() == current) {
+    if (std::shared_ptr<const x11::Bytes> made = latin1.lock()) return made;
+  }
+  std::shared_ptr<const x11::Bytes> made = Latin1Of(*current->utf8);
+  if (made) {
+    latin1Offer = current;
+    latin1 = made;
+  }
+  return made;
 }
 
 void X11Clipboard::Impl::Send(const xcb_selection_request_event_t& request, xcb_atom_t property, xcb_atom_t type,

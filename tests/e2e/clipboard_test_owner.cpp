@@ -1,5 +1,5 @@
-// A CLIPBOARD owner with exactly the behaviour an end-to-end case needs, where xclip and xsel
-// cannot be made to misbehave on purpose. Offers UTF8_STRING only. Modes:
+// A CLIPBOARD owner, or reader, with exactly the behaviour an end-to-end case needs, where xclip
+// and xsel cannot be made to misbehave on purpose. Offers UTF8_STRING only. Modes:
 //   silent                  takes the selection and never answers a request
 //   dies-mid-incr TEXT      sends TEXT incrementally and exits after its first piece
 //   announces-too-much TEXT sends TEXT incrementally, in two pieces, announcing 4 GB
@@ -19,6 +19,9 @@
 //                           clipboard has ended, that is, once a reader's window of 1 x 1 at
 //                           (0, 0), made after this started, is destroyed (a reader makes one for
 //                           each reading; other programs' windows of that size live until they end)
+//   asks-unread N TARGET    takes no selection: asks the clipboard's owner for TARGET N times at
+//                           once, each into a property of its own, and reads none of the answers;
+//                           prints "asked" once all are answered, and stays until it is killed
 // Prints "ready" once it owns the selection (or shows its window), and "asked" at the first request
 // for it; exits when it loses it, or at the end of its part.
 #include <poll.h>
@@ -173,6 +176,25 @@ void SendTargetsInPieces(const xcb_selection_request_event_t& request) {
   std::fflush(stdout);
 }
 
+// A reader that asks and never takes what it is given.
+void AskUnread(int count, xcb_atom_t target) {
+  xcb_window_t window = xcb_generate_id(x);
+  xcb_create_window(x, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                    XCB_COPY_FROM_PARENT, 0, nullptr);
+  for (int i = 0; i < count; ++i) {
+    const std::string property = "VX_UNREAD_" + std::to_string(i);
+    xcb_convert_selection(x, window, clipboard, target, Atom(property.c_str()), XCB_CURRENT_TIME);
+  }
+  xcb_flush(x);
+  for (int answered = 0; answered < count;) {
+    if ((Arriving()->response_type & 0x7F) == XCB_SELECTION_NOTIFY) ++answered;
+  }
+  std::puts("asked");
+  std::fflush(stdout);
+  while (Arriving()) {
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,6 +252,11 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     while (Next()) {
     }
+    return 0;
+  }
+
+  if (mode == "asks-unread" && argc > 3) {
+    AskUnread(std::atoi(argv[2]), Atom(argv[3]));
     return 0;
   }
 

@@ -547,6 +547,24 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     peak_within "$idle" 200 "three 50 MB file lists"
     sanitized || [ "$held" -le $((30 * 1024)) ] || fail "the program still holds $((held / 1024)) MiB more than before the lists"
     ;;
+  unread_latin1_transfers_share_one_copy)
+    start_program /background
+    wait_until_ready
+    # A result of 19,909,999 bytes, long lines of ASCII.
+    awk 'BEGIN { x = sprintf("%1990s", ""); gsub(/ /, "x", x); for (i = 0; i < 10000; i++) print x; printf "vx.p 1" }' >"$work/copy"
+    xclip -selection clipboard -i <"$work/copy"
+    result_arrived() { program_holds_clipboard && [ "$(timeout 10 xclip -selection clipboard -o 2>/dev/null | head -c 4)" = xxxx ]; }
+    wait_until 60 "the result did not arrive" result_arrived
+    # 30 readers' requests for STRING at once, none of which is ever read: one Latin-1 copy serves all.
+    idle=$(held_kib)
+    reset_peak
+    "$VX_TEST_OWNER" asks-unread 30 STRING >"$work/reader" &
+    pids+=($!)
+    wait_until 30 "the requests for STRING were not answered" grep -q asked "$work/reader"
+    peak_within "$idle" 200 "30 unread STRING requests"
+    [ "$(timeout 20 xclip -selection clipboard -o -t STRING | wc -c)" = 19909999 ] ||
+      fail "the result read as STRING is not whole"
+    ;;
   clipboard_of_the_windows_display)
     # The program's windows are on another display than $DISPLAY names: that display's clipboard is
     # the one it watches.

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -78,6 +79,60 @@ class Peer {
     }
   }
 
+  // What the owner gives for each target, each asked for at once into a property of its own and
+  // read to its end, whole or in pieces. A target that is refused, or a transfer that stops, gives
+  // what came of it.
+  std::vector<std::string> ReadAtOnce(const std::vector<xcb_atom_t>& wanted) {
+    struct Received {
+      std::string bytes;
+      bool inPieces = false, whole = false;
+    };
+    std::map<xcb_atom_t, Received> received;
+    std::vector<xcb_atom_t> properties;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+      properties.push_back(InternAtom(x, ("VX_TEST_" + std::to_string(i)).c_str()));
+      xcb_convert_selection(x, window, clipboard, wanted[i], properties.back(), XCB_CURRENT_TIME);
+    }
+    xcb_flush(x);
+    auto take = [&](xcb_atom_t property) {
+      std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+          xcb_get_property_reply(x, xcb_get_property(x, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
+                                 nullptr),
+          &std::free);
+      Received& r = received[property];
+      if (!reply || reply->type == incr) {
+        r.inPieces = reply != nullptr;
+        r.whole = !r.inPieces;
+        return;
+      }
+      const int length = xcb_get_property_value_length(reply.get());
+      r.whole = !r.inPieces || length == 0;
+      r.bytes.append(static_cast<const char*>(xcb_get_property_value(reply.get())), size_t(length));
+    };
+    auto allWhole = [&] {
+      return std::all_of(properties.begin(), properties.end(), [&](xcb_atom_t p) { return received[p].whole; });
+    };
+    while (!allWhole()) {
+      Event e = Next();
+      if (!e) break;
+      const uint8_t type = e->response_type & 0x7F;
+      if (type == XCB_SELECTION_NOTIFY) {
+        auto& notify = reinterpret_cast<xcb_selection_notify_event_t&>(*e);
+        if (notify.property == XCB_NONE) {
+          received[properties[size_t(std::find(wanted.begin(), wanted.end(), notify.target) - wanted.begin())]].whole =
+              true;
+        } else {
+          take(notify.property);
+        }
+      } else if (type == XCB_PROPERTY_NOTIFY) {
+        auto& notify = reinterpret_cast<xcb_property_notify_event_t&>(*e);
+        if (notify.state == XCB_PROPERTY_NEW_VALUE && received[notify.atom].inPieces) take(notify.atom);
+      }
+    }
+    std::vector<std::string> texts;
+    for (xcb_atom_t p : properties) texts.push_back(std::move(received[p].bytes));
+    return texts;
+  }
   // Sends a text in pieces to the reader of the request, one piece each time the reader takes the
   // last: pieceOf(n) gives the nth, and an empty one ends the text. Returns how many pieces were
   // sent before the reader's window went away, or all of them.
@@ -124,6 +179,18 @@ class Peer {
   xcb_window_t window;
   xcb_atom_t clipboard, targets, utf8, incr;
 };
+
+// Writes lines of at least this many characters in all to the clipboard; gives the bytes that a
+// reader of UTF-8 is to get, or none when the write failed.
+std::optional<std::string> WriteLines(X11Clipboard& clipboard, size_t characters) {
+  std::wstring text;
+  while (text.size() < characters) text += L"line " + std::to_wstring(text.size()) + L" \u00e9\u4e2d\r\n";
+  if (!clipboard.WriteText(text)) return std::nullopt;
+  std::string utf8(ClipboardUtf8Room(text.size()), '\0');
+  TextPrint ignored;
+  utf8.resize(WriteClipboardUtf8(text, utf8.data(), ignored));
+  return utf8;
+}
 
 class X11ClipboardTest : public ::testing::Test {
  protected:
@@ -194,57 +261,13 @@ TEST_F(X11ClipboardTest, OwnerThatLeavesRightAfterAnsweringIsReadAndItsLeavingIs
 // One reader window asking for two targets of one large text at once: each transfer goes on to its
 // end, whichever ends first.
 TEST_F(X11ClipboardTest, TwoTransfersOfOneLargeTextToOneWindowBothComplete) {
-  std::wstring text;
-  while (text.size() < 620'000) text += L"line " + std::to_wstring(text.size()) + L" \u00e9\u4e2d\r\n";
-  ASSERT_TRUE(clipboard->WriteText(text));
-  std::string expected(ClipboardUtf8Room(text.size()), '\0');
-  TextPrint ignored;
-  expected.resize(WriteClipboardUtf8(text, expected.data(), ignored));
-
+  std::optional<std::string> expected = WriteLines(*clipboard, 620'000);
+  ASSERT_TRUE(expected);
   Peer reader;
-  const xcb_atom_t plainUtf8 = InternAtom(reader.x, "text/plain;charset=utf-8");
-  const xcb_atom_t properties[2] = {InternAtom(reader.x, "VX_TEST_A"), InternAtom(reader.x, "VX_TEST_B")};
-  xcb_convert_selection(reader.x, reader.window, reader.clipboard, reader.utf8, properties[0], XCB_CURRENT_TIME);
-  xcb_convert_selection(reader.x, reader.window, reader.clipboard, plainUtf8, properties[1], XCB_CURRENT_TIME);
-  xcb_flush(reader.x);
-  struct Received {
-    std::string bytes;
-    bool inPieces = false, whole = false;
-  };
-  std::map<xcb_atom_t, Received> received;
-  auto take = [&](xcb_atom_t property) {
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(reader.x,
-                               xcb_get_property(reader.x, 1, reader.window, property, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                                                UINT32_MAX / 4),
-                               nullptr),
-        &std::free);
-    EXPECT_TRUE(reply);
-    Received& r = received[property];
-    if (reply->type == reader.incr) {
-      r.inPieces = true;
-      return;
-    }
-    const int length = xcb_get_property_value_length(reply.get());
-    if (length == 0) r.whole = true;
-    r.bytes.append(static_cast<const char*>(xcb_get_property_value(reply.get())), size_t(length));
-  };
-  while (!received[properties[0]].whole || !received[properties[1]].whole) {
-    Event e = reader.Next();
-    ASSERT_TRUE(e) << "a transfer stopped: " << received[properties[0]].bytes.size() << " and "
-                   << received[properties[1]].bytes.size() << " of " << expected.size() << " bytes";
-    const uint8_t type = e->response_type & 0x7F;
-    if (type == XCB_SELECTION_NOTIFY) {
-      auto& notify = reinterpret_cast<xcb_selection_notify_event_t&>(*e);
-      ASSERT_NE(notify.property, xcb_atom_t(XCB_NONE));
-      take(notify.property);
-    } else if (type == XCB_PROPERTY_NOTIFY) {
-      auto& notify = reinterpret_cast<xcb_property_notify_event_t&>(*e);
-      if (notify.state == XCB_PROPERTY_NEW_VALUE && received[notify.atom].inPieces) take(notify.atom);
-    }
-  }
-  EXPECT_TRUE(received[properties[0]].bytes == expected);
-  EXPECT_TRUE(received[properties[1]].bytes == expected);
+  const std::vector<std::string> received =
+      reader.ReadAtOnce({reader.utf8, InternAtom(reader.x, "text/plain;charset=utf-8")});
+  EXPECT_TRUE(received[0] == *expected) << received[0].size() << " bytes of " << expected->size();
+  EXPECT_TRUE(received[1] == *expected) << received[1].size() << " bytes of " << expected->size();
 }
 
 // The program writes a result just as another program takes the clipboard from it: the word that
@@ -415,6 +438,22 @@ TEST(X11ClipboardReadingTime, ATextThatNeverEndsEndsWithTheReadingsTime) {
   std::thread nextOwner([&] { next.ServeOnce("next"); });
   EXPECT_EQ(read().text, L"next");
   nextOwner.join();
+}
+
+// Each reader of the Latin-1 form gets all of it, however many read at once.
+TEST_F(X11ClipboardTest, ReadersOfLatin1AtOnceEachGetItWhole) {
+  std::wstring text;
+  while (text.size() < 620'000) text += L"caf\u00e9 \u4e2d " + std::to_wstring(text.size()) + L"\r\n";
+  ASSERT_TRUE(clipboard->WriteText(text));
+  std::string expected;
+  for (wchar_t c : text) {
+    if (c != L'\r') expected += c < 0x100 ? char(c) : '?';
+  }
+  Peer reader;
+  const std::vector<std::string> received = reader.ReadAtOnce({XCB_ATOM_STRING, XCB_ATOM_STRING, XCB_ATOM_STRING});
+  for (const std::string& r : received) EXPECT_TRUE(r == expected) << r.size() << " bytes of " << expected.size();
+  // And again once those transfers are over.
+  EXPECT_TRUE(reader.ReadAtOnce({XCB_ATOM_STRING})[0] == expected);
 }
 
 TEST(X11ClipboardDisplay, OpensTheDisplayItIsNamedWhateverDisplaySays) {
