@@ -51,6 +51,7 @@ bool x11::Link::Open(const std::string& displayName) {
   fixesEvent = fixes->first_event;
   if (!Own(xcb_xfixes_query_version_reply(x, xcb_xfixes_query_version(x, 5, 0), nullptr))) return false;
   if (!atoms.Intern(x)) return false;
+  pieceBytes = x11::PieceBytes(xcb_get_maximum_request_length(x));
   window = xcb_generate_id(x);
   xcb_create_window(x, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                     XCB_COPY_FROM_PARENT, 0, nullptr);
@@ -88,6 +89,7 @@ void X11Clipboard::Impl::Adopt(x11::Link& link) {
   std::swap(window, link.window);
   std::swap(fixesEvent, link.fixesEvent);
   std::swap(atoms, link.atoms);
+  std::swap(pieceBytes, link.pieceBytes);
 }
 
 void X11Clipboard::Impl::Start(std::function<void()> change, std::function<void(bool reopened)> broke) {

@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -36,6 +37,17 @@ inline constexpr size_t kMaxTargets = 4096;
 // An answer is taken from its property this much at a time, however large the owner made it.
 inline constexpr uint32_t kChunkBytes = 4 << 20;
 
+// Pieces of a text handed over in pieces: no larger than every reader takes (xsel takes at most
+// 4 MB from one property), nor than one request of this server carries. The server's maximum is
+// in 4-byte units and counts the ChangeProperty request's own 24 bytes, and 4 more when the request
+// is sent as a big one.
+inline constexpr size_t kPieceBytes = 256 * 1024;
+inline size_t PieceBytes(uint32_t maximumRequestUnits) {
+  constexpr uint32_t kHeaderUnits = (24 + 4) / 4;
+  if (maximumRequestUnits <= kHeaderUnits) return 4;
+  return std::min(kPieceBytes, size_t(maximumRequestUnits - kHeaderUnits) * 4);
+}
+
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 template <typename T>
@@ -62,6 +74,7 @@ struct Link {
   xcb_window_t window = XCB_NONE;
   uint8_t fixesEvent = 0;
   Atoms atoms;
+  size_t pieceBytes = kPieceBytes;  // what one request of this server can carry
   Link() = default;
   Link(const Link&) = delete;
   Link& operator=(const Link&) = delete;
@@ -175,6 +188,7 @@ class X11Clipboard::Impl {
   xcb_connection_t* x = nullptr;
   xcb_window_t root = XCB_NONE;
   xcb_window_t window = XCB_NONE;  // owns the clipboard for the program's writes
+  size_t pieceBytes = x11::kPieceBytes;
   std::chrono::milliseconds readingTime;
   uint8_t fixesEvent = 0;
   x11::Atoms atoms;

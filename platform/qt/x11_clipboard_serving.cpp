@@ -1,7 +1,7 @@
 // Handing the program's clipboard to the programs that read it: the list of targets, the time it
 // was taken, and the text as UTF-8 or Latin-1. A text larger than a piece goes in pieces of a size
-// that every reader takes (xsel takes at most 4 MB from one property), any number of transfers at
-// once, each with its own time-out, all of one text sharing one copy of it.
+// that every reader and the server take, any number of transfers at once, each with its own
+// time-out, all of one text sharing one copy of it.
 #include <algorithm>
 #include <new>
 
@@ -13,8 +13,6 @@ namespace vx {
 using x11::Clock;
 
 namespace {
-
-constexpr size_t kPieceBytes = 256 * 1024;
 
 // Latin-1 for readers that ask for it: what it cannot hold becomes "?", one for each UTF-16 unit
 // of the character, as Windows programs reading the text as ANSI see it. Null when there is no
@@ -89,7 +87,7 @@ std::shared_ptr<const x11::Bytes> X11Clipboard::Impl::Latin1For(const std::share
 
 void X11Clipboard::Impl::Send(const xcb_selection_request_event_t& request, xcb_atom_t property, xcb_atom_t type,
                               std::shared_ptr<const x11::Bytes> bytes) {
-  if (bytes->size <= kPieceBytes) {
+  if (bytes->size <= pieceBytes) {
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, request.requestor, property, type, 8, uint32_t(bytes->size),
                         bytes->data.get());
     return NotifySelectionReader(x, request, property);
@@ -118,7 +116,7 @@ void X11Clipboard::Impl::OnPropertyDeleted(const xcb_property_notify_event_t& no
   });
   if (transfer == transfers.end()) return;
   // The last piece is followed by an empty one, which tells the reader the text is whole.
-  const size_t piece = std::min(kPieceBytes, transfer->bytes->size - transfer->sent);
+  const size_t piece = std::min(pieceBytes, transfer->bytes->size - transfer->sent);
   xcb_change_property(x, XCB_PROP_MODE_REPLACE, transfer->requestor, transfer->property, transfer->type, 8,
                       uint32_t(piece), transfer->bytes->data.get() + transfer->sent);
   xcb_flush(x);

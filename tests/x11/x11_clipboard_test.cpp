@@ -1,6 +1,7 @@
 // The X11 clipboard component against a real X server (run by own_x_server.sh), with other
 // programs played by connections of the test's own: transfers at once, owners that leave or never
-// stop sending, the changes the component tells and the ones it does not.
+// stop sending, a server without big requests, the changes the component tells and the ones it
+// does not.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <xcb/xcb.h>
@@ -12,6 +13,7 @@
 #include <map>
 #include <thread>
 
+#include "hidden_big_requests.h"
 #include "host_fakes.h"
 #include "platform/qt/x11_clipboard.h"
 #include "platform/qt/x11_clipboard_impl.h"
@@ -454,6 +456,33 @@ TEST_F(X11ClipboardTest, ReadersOfLatin1AtOnceEachGetItWhole) {
   for (const std::string& r : received) EXPECT_TRUE(r == expected) << r.size() << " bytes of " << expected.size();
   // And again once those transfers are over.
   EXPECT_TRUE(reader.ReadAtOnce({XCB_ATOM_STRING})[0] == expected);
+}
+
+// Pieces are never longer than one request of the server may be: 256 KiB with its header, on a
+// server without big requests.
+TEST(X11ClipboardPieces, FitTheServersLongestRequest) {
+  struct Case {
+    uint32_t maximumUnits;
+    size_t pieceBytes;
+  };
+  for (const Case& c : {Case{4194303, x11::kPieceBytes}, Case{65535, (65535 - 7) * 4}, Case{4096, (4096 - 7) * 4}}) {
+    EXPECT_EQ(x11::PieceBytes(c.maximumUnits), c.pieceBytes) << c.maximumUnits;
+    EXPECT_LE(x11::PieceBytes(c.maximumUnits) + 28, size_t(c.maximumUnits) * 4) << c.maximumUnits;
+  }
+}
+
+TEST(X11ClipboardPieces, ALargeResultIsServedWholeThroughAServerWithoutBigRequests) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X server";
+  HiddenBigRequests display;
+  ASSERT_FALSE(display.Name().empty());
+  FakeLoop loop;
+  std::unique_ptr<X11Clipboard> clipboard = X11Clipboard::Open(display.Name().c_str(), loop);
+  ASSERT_TRUE(clipboard);
+  std::optional<std::string> expected = WriteLines(*clipboard, 5'000'000);
+  ASSERT_TRUE(expected);
+  Peer reader;
+  const std::vector<std::string> received = reader.ReadAtOnce({reader.utf8});
+  EXPECT_TRUE(received[0] == *expected) << received[0].size() << " bytes of " << expected->size();
 }
 
 TEST(X11ClipboardDisplay, OpensTheDisplayItIsNamedWhateverDisplaySays) {
