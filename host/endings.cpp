@@ -62,9 +62,19 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
   }
 }
 
+void OnBrokenPipe(int) {}
+
 }  // namespace
 
 void RouteEndings(QObject* parent) {
+  // A write to a peer that went away (the display, the session bus) fails instead of ending the
+  // process past the stop. A handler that does nothing, not SIG_IGN: the browser or mail program
+  // that a link starts must not inherit the signal ignored.
+  struct sigaction ignore {};
+  ignore.sa_handler = OnBrokenPipe;
+  sigemptyset(&ignore.sa_mask);
+  ignore.sa_flags = SA_RESTART;
+  sigaction(SIGPIPE, &ignore, nullptr);
   RouteStopSignals(parent);
   toolkitHandler = qInstallMessageHandler(OnToolkitMessage);
 }
