@@ -4,6 +4,7 @@
 // does not.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -362,16 +363,25 @@ TEST_F(X11ClipboardTest, AConnectionClosedByAnotherProgramIsOpenedAgain) {
 }
 
 // With the display gone for good no connection can be had: the component says so, once, instead of
-// leaving the program deaf. Run on a server of its own, which it ends.
-TEST_F(X11ClipboardTest, DisplayGoneForGoodIsToldOnce) {
-  const char* server = std::getenv("VX_X_SERVER_PID");
-  if (server == nullptr) GTEST_SKIP() << "the X server is not the test's own";
+// leaving the program deaf. The display is a relay to the test's server, which then goes away.
+TEST(X11ClipboardDisplayGone, NoNewConnectionIsToldOnce) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X server";
+  // A write to the connection that went away fails, as in the program, instead of ending the test.
+  std::signal(SIGPIPE, SIG_IGN);
+  auto relay = std::make_unique<HiddenBigRequests>();
+  ASSERT_FALSE(relay->Name().empty());
+  FakeLoop loop;
+  std::unique_ptr<X11Clipboard> clipboard = X11Clipboard::Open(relay->Name().c_str(), loop);
+  ASSERT_TRUE(clipboard);
   std::vector<bool> broke;
   clipboard->SetBreakHandler([&](bool reopened) { broke.push_back(reopened); });
-  ASSERT_EQ(::kill(pid_t(std::atoi(server)), SIGKILL), 0);
+  relay.reset();
   ASSERT_TRUE(loop.PumpUntil([&] { return !broke.empty(); }));
   EXPECT_EQ(broke, std::vector<bool>{false});
-  EXPECT_EQ(ReadNow().kind, ClipboardContent::Kind::kEmpty);
+  std::optional<ClipboardContent> found;
+  clipboard->ReadAsync([&](ClipboardContent content) { found = std::move(content); });
+  ASSERT_TRUE(loop.PumpUntil([&] { return found.has_value(); }));
+  EXPECT_EQ(found->kind, ClipboardContent::Kind::kEmpty);
   EXPECT_FALSE(clipboard->WriteText(L"nowhere"));
   loop.PumpUi();
   EXPECT_EQ(broke.size(), 1u);
