@@ -20,9 +20,18 @@ namespace {
 // The sanitizers bring their own operator new, which must see every allocation.
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 void* operator new(std::size_t size) {
-  void* block = std::malloc(size == 0 ? 1 : size);
+  if (size < vx::kLargeBlock) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) throw std::bad_alloc();
+    return block;
+  }
+  // Whole huge pages from the block's first byte to past its last: a block that began or ended
+  // inside one would have those parts in small pages, hundreds of faults for a block of a few MiB.
+  // The room past its end is only mapped, not touched.
+  const size_t whole = (size + vx::kHugePage - 1) & ~(vx::kHugePage - 1);
+  void* block = std::aligned_alloc(vx::kHugePage, whole);
   if (block == nullptr) throw std::bad_alloc();
-  if (size >= vx::kLargeBlock) vx::AdviseHugePages(block, size);
+  vx::AdviseHugePages(block, whole);
   return block;
 }
 
