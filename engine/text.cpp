@@ -1,5 +1,7 @@
 #include "engine/text.h"
 
+#include "engine/utf8_blocks.h"
+
 namespace vx {
 
 std::wstring_view TrimLeftView(std::wstring_view s) {
@@ -33,24 +35,11 @@ void ToLower(std::wstring& s) {
 std::string ToUtf8(std::wstring_view s) {
   std::string out;
   out.reserve(s.size());
+  char bytes[4];
   for (wchar_t wc : s) {
     auto c = static_cast<char32_t>(wc);
     if (c > 0x10FFFF) c = 0xFFFD;
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    out.append(bytes, EncodeUtf8(c, bytes));
   }
   return out;
 }

@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/utf8_blocks.h"
 #include "engine/limits.h"
 #include "engine/text.h"
 #include "platform/memory.h"
@@ -315,50 +316,58 @@ std::wstring EngineTextBuilder::Finish() {
 }
 
 size_t WriteClipboardUtf8(std::wstring_view text, char* out, TextPrint& readBack) {
-  auto* o = reinterpret_cast<unsigned char*>(out);
-  // What a reading of the written text gives, seen through the reading's own translation, hashed
-  // a block at a time.
+  char* o = out;
+  const wchar_t* in = text.data();
+  const size_t size = text.size();
+  // What a reading of the written text gives, hashed as it goes: the characters themselves, apart
+  // from line ends and values that are no characters, which the reading's own translation shapes.
+  // The characters that read back as they are, from `clean` on, are hashed a run at a time.
   TextHasher reading;
-  wchar_t read[4096];
-  size_t held = 0;
-  auto readAs = [&](wchar_t c) {
-    read[held++] = c;
-    if (held == std::size(read)) {
-      reading.Add(read, held);
-      held = 0;
-    }
-  };
-  char32_t previous = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t c = static_cast<char32_t>(text[i]);
-    if (c == U'\r' && i + 1 < text.size() && text[i + 1] == L'\n') continue;
-    if (c < 0x80) {
-      *o++ = static_cast<unsigned char>(c);
-      if (c == U'\n' && previous != U'\r') readAs(L'\r');
-      readAs(static_cast<wchar_t>(c));
-      previous = c;
+  size_t clean = 0;
+  bool afterCr = false;  // the last character written is a CR
+  for (size_t i = 0; i < size;) {
+    // The usual text: a block of ASCII with no line end, written and read back as it is. The room
+    // left always holds a block.
+    if (size - i >= kAsciiBlock && NarrowAsciiBlock<true>(in + i, o)) {
+      o += kAsciiBlock;
+      i += kAsciiBlock;
+      afterCr = false;
       continue;
     }
-    if (!IsScalarValue(c)) c = kReplacement;
-    if (c < 0x800) {
-      *o++ = static_cast<unsigned char>(0xC0 | (c >> 6));
-      *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      *o++ = static_cast<unsigned char>(0xE0 | (c >> 12));
-      *o++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-      *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-    } else {
-      *o++ = static_cast<unsigned char>(0xF0 | (c >> 18));
-      *o++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
-      *o++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-      *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    char32_t c = static_cast<char32_t>(in[i]);
+    if (c == U'\r' || c == U'\n' || !IsScalarValue(c)) {
+      reading.Add(in + clean, i - clean);
+      clean = i + 1;
+      if (c == U'\r') {
+        // The CR of a CR LF goes; the LF brings it back when read.
+        if (i + 1 < size && in[i + 1] == L'\n') {
+          ++i;
+          continue;
+        }
+        *o++ = '\r';
+        reading.Add(U'\r');
+        afterCr = true;
+        ++i;
+        continue;
+      }
+      if (c == U'\n') {
+        *o++ = '\n';
+        if (!afterCr) reading.Add(U'\r');
+        reading.Add(U'\n');
+        afterCr = false;
+        ++i;
+        continue;
+      }
+      c = kReplacement;
+      reading.Add(c);
     }
-    readAs(static_cast<wchar_t>(c));
-    previous = c;
+    o = EncodeUtf8(c, o);
+    afterCr = false;
+    ++i;
   }
-  reading.Add(read, held);
+  reading.Add(in + clean, size - clean);
   readBack = reading.Finish();
-  return static_cast<size_t>(o - reinterpret_cast<unsigned char*>(out));
+  return static_cast<size_t>(o - out);
 }
 
 }  // namespace vx

@@ -28,6 +28,16 @@ struct TextPrint {
 class TextHasher {
  public:
   void Add(const wchar_t* characters, size_t n);
+  // The same as a block of one.
+  void Add(char32_t c) {
+    if (halfPair) {
+      AddPair(uint64_t(firstOfPair) | uint64_t(uint32_t(c)) << 32);
+      halfPair = false;
+    } else {
+      firstOfPair = uint32_t(c);
+      halfPair = true;
+    }
+  }
   TextPrint Finish() const;
 
  private:

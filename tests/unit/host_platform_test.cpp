@@ -114,6 +114,29 @@ TEST(HostClipboardText, PrintsFollowTheTextThatAReadingGives) {
   }
 }
 
+// Long runs of plain ASCII are written a block at a time: whatever stands where a block begins or
+// ends, the bytes and the print are those of the text.
+TEST(HostClipboardText, WritingGivesTheSameWhereverALineEndOrWideCharacterStands) {
+  struct Special {
+    std::wstring engine;
+    std::string platform;
+  };
+  const std::vector<Special> specials = {
+      {L"\r\n", "\n"},        {L"\n", "\n"},           {L"\r", "\r"},
+      {L"\r\r\n", "\r\n"},    {L"\u00e9", "\xC3\xA9"}, {L"\U0001F600", "\xF0\x9F\x98\x80"},
+      {std::wstring(1, wchar_t(0xD800)), "\xEF\xBF\xBD"}, {L"\r\n\r\n", "\n\n"}};
+  for (const Special& special : specials) {
+    for (size_t before = 0; before < 40; ++before) {
+      const std::wstring text = std::wstring(before, L'x') + special.engine + std::wstring(37, L'y') + special.engine;
+      TextPrint readBack;
+      const std::string written = WriteUtf8(text, readBack);
+      EXPECT_EQ(written, std::string(before, 'x') + special.platform + std::string(37, 'y') + special.platform)
+          << before;
+      EXPECT_EQ(readBack, TextPrint::Of(ReadUtf8(written))) << before;
+    }
+  }
+}
+
 // An owner that sends a large text in pieces may announce no size: room is set aside for the
 // longest text kept, and what the text did not use of it is given back when it ends.
 TEST(HostClipboardText, TextInPiecesGivesBackTheRoomItDidNotUse) {
