@@ -55,6 +55,18 @@ void ResultBuilder::ReserveExactly(uint64_t chars) {
   Reserve(chars);
 }
 
+void ResultBuilder::Take(std::wstring& built) {
+  if (result.size() + built.size() > kMaxResultLength) return GiveUpTheResult();
+  if (!result.empty()) {
+    Append(built);
+    built.clear();
+    return;
+  }
+  result.swap(built);
+  built.clear();
+  ceiling = std::min<uint64_t>(result.capacity(), kMaxResultLength);
+}
+
 void ResultBuilder::MeasureWith(uint64_t size, std::function<ResultLength()> measureAll) {
   textSize = size;
   measure = std::move(measureAll);

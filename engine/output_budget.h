@@ -134,6 +134,10 @@ class ResultBuilder {
   // up before anything is built, else they are reserved.
   void ReserveExactly(uint64_t chars);
 
+  // A result built whole in room of the command's own (its text, rewritten in place) becomes the
+  // result, which holds nothing yet; built is left empty. Ends the command past the limit.
+  void Take(std::wstring& built);
+
   // textSize: the length of the text walked; measure: a pass that measures the whole result and
   // its array.
   void MeasureWith(uint64_t textSize, std::function<ResultLength()> measure);

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "commands/lines/line_frame.h"
+#include "commands/lines/sort_keys.h"
+#include "engine/dispatch.h"
+#include "standalone_processor.h"
 #include "golden_session.h"
 #include "unit/scoped_memory_limit.h"
 #include "engine/text.h"
@@ -108,6 +112,50 @@ TEST(Lines2Limits, NumericSortsOrderLargeInputs) {
     std::wstring reversed;
     for (auto it = up.rbegin(); it != up.rend(); ++it) reversed += (it == up.rbegin() ? L"" : lineEnd) + *it;
     EXPECT_EQ(descending, reversed) << type;
+  }
+}
+
+// Sort and reverse write their lines back over the text they came in, by way of a narrow copy:
+// every character comes back as it was, runs of ASCII, wide characters and values that are no
+// characters alike; lines whose LF line ends become CR LF outgrow that room and are written to
+// fresh room, as are lines with a value beyond Unicode.
+TEST(Lines2Limits, SortAndReverseGiveBackEveryCharacter) {
+  const std::wstring pieces[] = {std::wstring(20, L'a'), L"b", L" ", L"\u00e9", L"\u4e2d", L"\U0001F600",
+                                 std::wstring(1, wchar_t(0xD800)), std::wstring(1, L'\0'), std::wstring(17, L'Z'),
+                                 L"\uFFFF", L"\U0010FFFF"};
+  std::mt19937 random(29);
+  std::uniform_int_distribution<size_t> count(0, 6), pick(0, std::size(pieces) - 1);
+  struct Variant {
+    const wchar_t* lineEnd;
+    bool beyondUnicode;
+  };
+  for (const Variant& variant : {Variant{L"\r\n", false}, Variant{L"\n", false}, Variant{L"\r\n", true}}) {
+    std::vector<std::wstring> lines(400);
+    for (std::wstring& line : lines) {
+      for (size_t n = count(random); n > 0; --n) line += pieces[pick(random)];
+    }
+    if (variant.beyondUnicode) lines[lines.size() / 2] += wchar_t(0x110000);
+    std::wstring text;
+    for (const std::wstring& line : lines) text += line + variant.lineEnd;
+    std::vector<std::wstring> sorted = lines;
+    std::stable_sort(sorted.begin(), sorted.end(), vx::Utf16Less);
+    auto join = [](auto first, auto last) {
+      std::wstring joined;
+      for (auto line = first; line != last; ++line) joined += (line == first ? L"" : lineEnd) + *line;
+      return joined;
+    };
+    const std::map<std::wstring, std::wstring> expected = {{L"vx.sort", join(sorted.begin(), sorted.end())},
+                                                           {L"vx.sort -d", join(sorted.rbegin(), sorted.rend())},
+                                                           {L"vx.rvs", join(lines.rbegin(), lines.rend())}};
+    vx::test::StandaloneProcessor processor;
+    for (const auto& [command, result] : expected) {
+      // Room for the text and no more, as a copy's text has after its unused room is given back.
+      std::wstring copied = text + command, out;
+      copied.shrink_to_fit();
+      ASSERT_TRUE(IsCommandLine(copied));
+      DispatchCommand(processor, copied, out);
+      EXPECT_EQ(out, result) << vx::test::Escape(variant.lineEnd) << " " << vx::test::Escape(command);
+    }
   }
 }
 
