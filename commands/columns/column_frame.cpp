@@ -145,12 +145,12 @@ void ColumnRun::ReserveForText(bool copiesEveryLine) {
   result.Reserve(text.size() + Lines() + 2);
 }
 
-std::shared_ptr<CVornArray> ColumnRun::NewArray(const std::wstring& dimension) const {
+std::shared_ptr<CVornArray> ColumnRun::NewArray(const std::wstring& dimension, size_t cellsPerLine) const {
   auto array = result.NewArray(dimension);
   // Without a filter every line gives an element or a row, of at most the characters of the text.
   if (!filter) {
     if (dimension == kOneDim) result.ReserveArray({.strings = Lines(), .chars = text.size()});
-    else result.ReserveArray({.chars = text.size(), .rows = Lines()});
+    else result.ReserveArray({.strings = cellsPerLine * Lines(), .chars = text.size(), .rows = Lines()});
   }
   return array;
 }

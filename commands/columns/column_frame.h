@@ -115,8 +115,9 @@ class ColumnRun {
   // and only without a line filter for those that output the processed lines alone.
   void ReserveForText(bool copiesEveryLine);
   // The array the command saves, made through the result, with room for the characters of the
-  // text when every line is processed.
-  std::shared_ptr<CVornArray> NewArray(const std::wstring& dimension) const;
+  // text when every line is processed; cellsPerLine: for a twoDim array, how many cells a line gives
+  // at most, when that is known.
+  std::shared_ptr<CVornArray> NewArray(const std::wstring& dimension, size_t cellsPerLine = 0) const;
   // Saves a finished array under the array name.
   void Save(std::shared_ptr<CVornArray> array);
 

@@ -64,7 +64,8 @@ void RunGetColumns(std::wstring& text, std::vector<std::wstring>& tokens, vx::Co
   ColumnRun run(kGetColumn, text, tokens, processor, result);
   if (!run.Start()) return;
   run.ReserveForText(false);
-  auto array = run.NewArray(kTwoDim);
+  // One column of each line, or every column.
+  auto array = run.NewArray(kTwoDim, run.nth != 0 ? 1 : 0);
   run.Build([&](auto& out, std::vector<ColumnFinder>& finders) {
     TableRows rows(out);
     run.Walk(out, [&](const Line& line, bool processed) {
