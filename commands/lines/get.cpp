@@ -43,16 +43,22 @@ void RunGet(const LineCommand& command, std::wstring& text, std::vector<std::wst
   std::wstring error;
   if (!ValidateArrayName(run.x, error)) return run.Fail(error);
   if (!run.PrepareFilter()) return;
-  // Few lines may be selected out of many: the result and the array take what they hold.
-  const LineRun::Selection selection = run.Select(text);
+  // Few lines may be selected out of many: they are gathered in one walk, and the result and the
+  // array take what they hold.
+  std::vector<std::wstring_view> selected;
+  uint64_t chars = 0;
+  run.Walk(text, [&](std::wstring_view line, bool chosen) {
+    if (!chosen) return;
+    selected.push_back(line);
+    chars += line.size();
+  });
   auto array = result.NewArray(kOneDim);
-  result.Reserve(selection.chars + 2 * selection.count);
-  result.ReserveArray({.strings = selection.count, .chars = selection.chars});
-  run.Walk(text, selection, [&](std::wstring_view line, bool selected) {
-    if (!selected) return;
+  result.Reserve(chars + 2 * selected.size());
+  result.ReserveArray({.strings = selected.size(), .chars = chars});
+  for (std::wstring_view line : selected) {
     result.AppendLine(line);
     result.Keep(line);
-  });
+  }
   processor.SaveArray(run.x, std::move(array));
 }
 
