@@ -1,9 +1,9 @@
 // The program's policy for large blocks, linked into the program (and the benchmarks that measure
-// it): a block of kLargeBlock bytes or more is mapped on its own, so that freeing it gives it back
-// to the system at once, and is backed by huge pages where the kernel has them. By default glibc
-// raises its mapping threshold as large blocks come and go, up to 32 MiB, and then keeps freed
-// blocks below that in its heaps; a resident program that now and then handles 80 MB texts would
-// keep that memory for good.
+// it): a block of kLargeBlock bytes or more that the program's own code asks for is mapped on its
+// own, so that freeing it gives it back to the system at once, and is backed by huge pages where
+// the kernel has them. By default glibc raises its mapping threshold as large blocks come and go,
+// up to 32 MiB, and then keeps freed blocks below that in its heaps; a resident program that now
+// and then handles 80 MB texts would keep that memory for good.
 #include <malloc.h>
 
 #include <cstdlib>
@@ -13,7 +13,12 @@
 
 namespace {
 
-[[maybe_unused]] const bool kThresholdFixed = [] { return mallopt(M_MMAP_THRESHOLD, int(vx::kLargeBlock)) == 1; }();
+// What libraries ask of malloc itself (the display connection's replies, a piece of a large copy
+// each) is mapped on its own only from this size on: a smaller block, freed, stays in the heap and
+// serves the next one warm, where a block mapped anew would be touched afresh every time.
+constexpr size_t kMappedMalloc = size_t(4) << 20;
+
+[[maybe_unused]] const bool kThresholdFixed = [] { return mallopt(M_MMAP_THRESHOLD, int(kMappedMalloc)) == 1; }();
 
 }  // namespace
 
