@@ -41,7 +41,14 @@ std::vector<std::wstring_view> ReadLines(std::wstring_view text) {
 // below U+10000); nullptr when a character lies beyond Unicode.
 template <class It>
 char* GatherUtf8(It first, It last, char* out) {
+  // Lines in their new order lie all over the text: each is asked for a few lines ahead of its
+  // turn, so that the reads overlap instead of waiting one after the other.
+  constexpr std::ptrdiff_t kAhead = 8;
   for (It line = first; line != last; ++line) {
+    if (last - line > kAhead) {
+      const std::wstring_view ahead = *(line + kAhead);
+      for (size_t at = 0; at < ahead.size(); at += 64 / sizeof(wchar_t)) __builtin_prefetch(ahead.data() + at);
+    }
     if (line != first) {
       *out++ = '\r';
       *out++ = '\n';
