@@ -51,6 +51,11 @@ const int kRegistered = vx::bench::RegisterPairs({
     {"BM_Lines/sort/cjk", CjkCorpus, L"vx.sort", "sort"},
     {"BM_Lines/sort/indented", IndentedCodeCorpus, L"vx.sort", "sort"},
     {"BM_Lines/sort/cjk_tenth", CjkTenthCorpus, L"vx.sort", "sort"},
+    // Byte order, which is our order on these lines: on one thread and as it runs by default.
+    {"BM_Lines/sort/code_bytes_one_thread", CodeCorpus, L"vx.sort", "LC_ALL=C sort --parallel=1"},
+    {"BM_Lines/sort/code_bytes", CodeCorpus, L"vx.sort", "LC_ALL=C sort"},
+    {"BM_Lines/sort/indented_bytes_one_thread", IndentedCodeCorpus, L"vx.sort", "LC_ALL=C sort --parallel=1"},
+    {"BM_Lines/sort/indented_bytes", IndentedCodeCorpus, L"vx.sort", "LC_ALL=C sort"},
 });
 
 }  // namespace
