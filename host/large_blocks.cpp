@@ -18,7 +18,15 @@ namespace {
 // serves the next one warm, where a block mapped anew would be touched afresh every time.
 constexpr size_t kMappedMalloc = size_t(4) << 20;
 
-[[maybe_unused]] const bool kThresholdFixed = [] { return mallopt(M_MMAP_THRESHOLD, int(kMappedMalloc)) == 1; }();
+// Free memory at the top of the heap is kept up to this much: fixing the mapping threshold also
+// fixes this one at 128 KiB, and each piece of a large copy (1 MiB from most owners), freed, was
+// then given back to the system and the next one touched afresh, a fault for every page. What a
+// command leaves is given back after it all the same (ReleaseFreeMemory).
+constexpr size_t kKeptHeapTop = size_t(8) << 20;
+
+[[maybe_unused]] const bool kThresholdFixed = [] {
+  return mallopt(M_MMAP_THRESHOLD, int(kMappedMalloc)) == 1 && mallopt(M_TRIM_THRESHOLD, int(kKeptHeapTop)) == 1;
+}();
 
 }  // namespace
 
