@@ -6,6 +6,8 @@
 # the program>. Exit 77 means skipped. Waits are retries against a deadline, never fixed sleeps,
 # so that a loaded machine is slower but not flaky.
 set -uo pipefail
+# (Tests on a program's output use a grep that reads it to the end: grep -q stops at the first match,
+# and the program it cuts off then fails the whole pipeline.)
 case_name=$1
 program=$2
 
@@ -34,7 +36,8 @@ skip() {
 }
 
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
-# Runs the command every 50 ms until it succeeds; fails with the message once the limit (seconds)
+# Runs the command every 100 ms until it succeeds (each try starts programs, and tens of cases poll
+# side by side); fails with the message once the limit (seconds)
 # has passed.
 wait_until() {
   local limit=$1 what=$2
@@ -42,7 +45,7 @@ wait_until() {
   local deadline=$(($(now_ms) + limit * 1000))
   until "$@"; do
     [ "$(now_ms)" -ge $deadline ] && fail "$what (waited $limit s)"
-    sleep 0.05
+    sleep 0.1
   done
 }
 
@@ -63,12 +66,12 @@ expect_clip() {
     got=${got%x}
     [ "$got" = "$expected" ] && return 0
     [ $SECONDS -ge $deadline ] && fail "clipboard: expected $(printf '%q' "$expected"), got $(printf '%q' "${got:0:300}")"
-    sleep 0.05
+    sleep 0.1
   done
 }
 # The program holds the clipboard: its own offers a TIMESTAMP, xclip's does not. Asking for the
 # list of targets does not count as a reading for xclip -loops.
-program_holds_clipboard() { timeout 2 xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -q TIMESTAMP; }
+program_holds_clipboard() { timeout 2 xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep TIMESTAMP >/dev/null; }
 # Runs the command that copies (its arguments) and returns once the program has read the copy: the
 # next copy must not fold into it.
 copy_read() {
@@ -85,7 +88,7 @@ peak_kib() { awk '/^VmHWM/ { print $2 }' "/proc/$program_pid/status"; }
 held_kib() { awk '/^VmRSS/ { print $2 }' "/proc/$program_pid/status"; }
 reset_peak() { echo 5 >"/proc/$program_pid/clear_refs"; }
 # The sanitizer keeps freed memory aside for a while, so only the normal build is held to figures.
-sanitized() { ldd "$program" | grep -q libasan; }
+sanitized() { [[ $(ldd "$program") == *libasan* ]]; }
 # Fails when the program's peak since reset_peak passed what it held then (idle, KiB) by more than
 # the limit (MiB).
 peak_within() {
@@ -102,7 +105,7 @@ case $case_name in
   *) window_manager=openbox ;;
 esac
 # Each names itself, as "Openbox", "Fluxbox" or "IceWM <version>", once it has the screen.
-window_manager_runs() { wmctrl -m 2>/dev/null | grep -qi "^Name: $window_manager\b"; }
+window_manager_runs() { wmctrl -m 2>/dev/null | grep -i "^Name: $window_manager\b" >/dev/null; }
 run_window_manager() {
   case $window_manager in
     openbox) openbox --sm-disable ;;
@@ -122,7 +125,7 @@ start_window_manager() {
       pids+=("$wm_pid")
     fi
     [ $SECONDS -ge $deadline ] && fail "$window_manager did not start"
-    sleep 0.05
+    sleep 0.1
   done
   # A window manager names itself a moment before it takes windows in: a window mapped in between
   # is never shown. It is ready once a window of another program is shown; the window is mapped
@@ -136,7 +139,7 @@ start_window_manager() {
       mapped=$(now_ms)
     fi
     [ $SECONDS -ge $deadline ] && fail "$window_manager shows no window"
-    sleep 0.05
+    sleep 0.1
   done
   kill "$probe" && wait "$probe" 2>/dev/null
   wait_until 10 "$window_manager kept the probe window" eval '[ -z "$(xdotool search --name "^window manager probe$" 2>/dev/null)" ]'
@@ -154,14 +157,15 @@ start_tray() {
       pids+=("$tray_pid")
     fi
     [ $SECONDS -ge $deadline ] && fail "trayer did not start"
-    sleep 0.05
+    sleep 0.1
   done
 }
-tray_has_icon() { xwininfo -tree -name panel 2>/dev/null | grep -q '"vastrode": ("vastrode"'; }
+tray_has_icon() { xwininfo -tree -name panel 2>/dev/null | grep '"vastrode": ("vastrode"' >/dev/null; }
 # The centre of our icon in the tray, as "x y" on the screen.
 tray_icon_centre() {
   local line
-  line=$(xwininfo -tree -name panel 2>/dev/null | grep -m1 '"vastrode": ("vastrode"') || return 1
+  line=$(xwininfo -tree -name panel 2>/dev/null | awk '/"vastrode": \("vastrode"/ && !found++')
+  [ -n "$line" ] || return 1
   [[ $line =~ ([0-9]+)x([0-9]+)[-+][0-9]+[-+][0-9]+\ +\+(-?[0-9]+)\+(-?[0-9]+) ]] || return 1
   echo $((BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) $((BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
 }
@@ -180,7 +184,7 @@ our_other_windows() {
   for w in $(xdotool search --onlyvisible --class vastrode 2>/dev/null); do
     [ "$w" = "$main" ] && continue
     grep -q "^ *$(printf '0x%x' "$w") " <<<"$tray" && continue
-    if xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+    if xwininfo -id "$w" 2>/dev/null | grep 'Override Redirect State: yes' >/dev/null; then
       [ "$kind" = menu ] && echo "$w"
     else
       [ "$kind" = dialog ] && echo "$w"
@@ -199,7 +203,7 @@ choose_on_tray_menu() {
     centre=$(tray_icon_centre) && xdotool mousemove $centre click 3
     opened=$(($(now_ms) + 2000))
     until menu=$(our_other_windows menu | head -1); [ -n "$menu" ] || [ "$(now_ms)" -ge $opened ]; do
-      sleep 0.05
+      sleep 0.1
     done
   done
   read -r x y w h < <(window_geometry "$menu") || fail "the tray menu went away"
@@ -222,13 +226,13 @@ wait_until_ready() {
       copy "vx.h"
       next_copy=$((SECONDS + 1))
     fi
-    sleep 0.05
+    sleep 0.1
   done
   fail "the program did not answer a copied command"
 }
 main_window() { xdotool search --name '^Vastrode-TKRB$' 2>/dev/null | head -1; }
-window_viewable() { xwininfo -name "Vastrode-TKRB" 2>/dev/null | grep -q "IsViewable"; }
-window_minimised() { xprop -id "$(main_window)" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+window_viewable() { xwininfo -name "Vastrode-TKRB" 2>/dev/null | grep "IsViewable" >/dev/null; }
+window_minimised() { xprop -id "$(main_window)" WM_STATE 2>/dev/null | grep 'window state: Iconic' >/dev/null; }
 # Starts the program with its window and waits until it answers and the window shows.
 start_with_window() {
   start_program "$@"
@@ -239,7 +243,7 @@ wait_for_exit() {
   local pid=$1 limit=$2 deadline=$(($(now_ms) + $2 * 1000))
   while kill -0 "$pid" 2>/dev/null; do
     [ "$(now_ms)" -ge $deadline ] && fail "the program did not end within $limit s"
-    sleep 0.05
+    sleep 0.1
   done
   wait "$pid"
 }
@@ -517,7 +521,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     grown=$(($(peak_kib) - before))
     echo "peak memory grew by $((grown / 1024)) MiB"
     # The sanitizer keeps freed memory aside for a while, so only the normal build is held to it.
-    if ! ldd "$program" | grep -q libasan; then
+    if ! sanitized; then
       [ "$grown" -le $((200 * 1024)) ] || fail "the program's peak memory grew by $((grown / 1024)) MiB"
     fi
     ;;
@@ -526,8 +530,8 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     wait_until_ready
     mkdir -p "$work/files"
     touch "$work/files/kept"
-    printf 'file://%s\r\n' "$work/files/kept" | xclip -selection clipboard -t text/uri-list -i
-    settle
+    copy_kept() { printf 'file://%s\r\n' "$work/files/kept" | xclip -selection clipboard -t text/uri-list -i; }
+    copy_read copy_kept
     # 50 MB of local file names, 1,041,667 of them: far more than a command's text may hold. Each
     # copy is read to its end without being held, and dropped as a plain copy of that size is: the
     # file table stays as the small list left it.
@@ -585,7 +589,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     deadline=$((SECONDS + 10))
     until window_viewable; do
       [ $SECONDS -ge $deadline ] && fail "the second start did not bring the window forward"
-      sleep 0.05
+      sleep 0.1
     done
     kill -0 "$program_pid" 2>/dev/null || fail "the first copy ended"
     # Still watching the clipboard with its window shown.
@@ -625,7 +629,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     deadline=$((SECONDS + 10))
     while kill -0 "$first" 2>/dev/null && kill -0 "$second" 2>/dev/null; do
       [ $SECONDS -ge $deadline ] && fail "both copies keep running"
-      sleep 0.05
+      sleep 0.1
     done
     program_pid=$first
     kill -0 "$first" 2>/dev/null || program_pid=$second
@@ -730,7 +734,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
       local deadline=$(($(now_ms) + 10000))
       until caption_within_work_area; do
         [ "$(now_ms)" -ge $deadline ] && fail "$1, the caption is not within the work area: $placed"
-        sleep 0.05
+        sleep 0.1
       done
     }
     QT_SCALE_FACTOR=1.25 start_with_window
@@ -762,7 +766,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
       local i
       for i in $(seq 10); do
         [ "$(window_geometry "$1")" = "$2" ] || return 1
-        sleep 0.05
+        sleep 0.1
       done
     }
     click_band_and_move_on() {
@@ -773,7 +777,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
         fail "$what: a click on the caption band left it following the pointer ($where, then $(window_geometry "$id"))"
     }
     # Each popup is listed under the title its band shows.
-    named() { wmctrl -l | grep -q " $1\$"; }
+    named() { wmctrl -l | grep " $1\$" >/dev/null; }
     open_popup() {
       wait_until 10 "the $1 popup did not open" dialog_shown
       wait_until 10 "no window is listed as \"$1\"" named "$1"
