@@ -125,6 +125,14 @@ def get_cases():
              fails("a", "vx.gc :", "no literal string is specified", "gc")),
         case("gc regex with slashes and a mode",
              run("A/B a/b", "vx.gc /a/b/i", out("A/B  a/b"))),
+    ]
+
+
+# A text at the limit of a result, tens of millions of characters: a file of its own, which the
+# build under the thread checker leaves out.
+@family("get_largest")
+def get_largest_cases():
+    return [
         # One row of 9,501 look-ahead groups of 9,500 characters, two blanks between them.
         case("gc whose result is too large saves its row all the same, in place of the earlier array",
              run("earlier", "vx.gl big", out("earlier")),

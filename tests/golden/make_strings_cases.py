@@ -157,17 +157,6 @@ GET = [
     case("gos numbers accepted literal hits only", run("ab xab ab_ ab", "vx.gos :ab -w", out("ab"))),
     case("ges numbers accepted literal hits only", run("ab xab ab_ ab", "vx.ges :ab -w", out("ab"))),
     case("gs literal hits never overlap", run("aaaa", "vx.gs :aa", out("aa", "aa"))),
-    # 9,501 look-ahead groups of 9,500 characters, each with a line end: 90,278,502 characters.
-    case("gs whose result is too large saves its array all the same, in place of the earlier one",
-         run("earlier", "vx.gl big", out("earlier")),
-         run("a" * 19000, "vx.gs /(?=(a{9500}))a/ -g 1 big", TOO_LARGE),
-         run("", "vx.pnn -c $<big.2>", "$<big.2>" * 9501),
-         run("", "vx.p 1 $<big.1>", "a" * 9500)),
-    # 20,001 groups of 20,000 characters: the array alone would hold 400,020,000.
-    case("gs whose array would be too large as well keeps the earlier array",
-         run("earlier", "vx.gl big", out("earlier")),
-         run("a" * 40000, "vx.gs /(?=(a{20000}))a/ -g 1 big", TOO_LARGE + ARRAY_NOT_SAVED),
-         run("", "vx.p $big", "earlier")),
     case("gs whole word inside a run of letters finds nothing", run("aaaa", "vx.gs :aa -w", ""),
          array_is("a", [])),
     case("gs ignore case keeps the letters of the text", run("ab Ab aB", "vx.gs :ab -i", out("ab", "Ab", "aB"))),
@@ -339,6 +328,23 @@ SPLIT = [
 ]
 
 
+# Texts at the limits of a result and an array, tens of millions of characters: a file of their own,
+# which the build under the thread checker leaves out.
+GET_LARGEST = [
+    # 9,501 look-ahead groups of 9,500 characters, each with a line end: 90,278,502 characters.
+    case("gs whose result is too large saves its array all the same, in place of the earlier one",
+         run("earlier", "vx.gl big", out("earlier")),
+         run("a" * 19000, "vx.gs /(?=(a{9500}))a/ -g 1 big", TOO_LARGE),
+         run("", "vx.pnn -c $<big.2>", "$<big.2>" * 9501),
+         run("", "vx.p 1 $<big.1>", "a" * 9500)),
+    # 20,001 groups of 20,000 characters: the array alone would hold 400,020,000.
+    case("gs whose array would be too large as well keeps the earlier array",
+         run("earlier", "vx.gl big", out("earlier")),
+         run("a" * 40000, "vx.gs /(?=(a{20000}))a/ -g 1 big", TOO_LARGE + ARRAY_NOT_SAVED),
+         run("", "vx.p $big", "earlier")),
+]
+
+
 def write(name, cases):
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -347,6 +353,7 @@ def write(name, cases):
 
 
 write("strings_get.jsonl", GET)
+write("strings_get_largest.jsonl", GET_LARGEST)
 write("strings_replace.jsonl", REPLACE)
 write("strings_modify.jsonl", MODIFY)
 write("strings_append.jsonl", APPEND)

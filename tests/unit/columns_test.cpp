@@ -8,6 +8,7 @@
 #include "commands/lines/line_frame.h"
 #include "engine/text.h"
 #include "golden_session.h"
+#include "unit/largest_inputs.h"
 #include "unit/scoped_memory_limit.h"
 
 namespace {
@@ -170,6 +171,7 @@ TEST(ColumnLimits, ArraysCountTowardsTheLimit) {
 }
 
 TEST(ColumnLimits, LargestTextKeepsEveryLine) {
+  VX_LARGEST_INPUTS();
   GoldenSession session;
   // As long as the host takes: 100,000 lines of 199 characters with their line ends.
   std::wstring line(197, L'x');

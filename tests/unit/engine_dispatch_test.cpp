@@ -9,6 +9,7 @@
 #include "engine/command.h"
 #include "engine/dispatch.h"
 #include "engine/output_budget.h"
+#include "unit/largest_inputs.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ TEST_F(Dispatch, GuardTurnsEveryFailureIntoText) {
 // A result longer than the clipboard takes, however a handler came to build it, leaves the
 // dispatcher as the host's notice.
 TEST_F(Dispatch, ResultPastTheClipboardLimitBecomesTheNotice) {
+  VX_LARGEST_INPUTS();
   resultLength = vx::kMaxResultLength + 1;
   EXPECT_EQ(Run(L"vx.zzecho"), vx::kResultTooLargeNotice);
 }
@@ -134,6 +136,7 @@ TEST_F(Dispatch, ResultPastTheClipboardLimitBecomesTheNotice) {
 // The limit ends the result of a handler that saves an array, not the handler: what it keeps after
 // its result passed the limit is saved.
 TEST_F(Dispatch, AHandlerThatSavesRunsToItsEndPastTheLimit) {
+  VX_LARGEST_INPUTS();
   resultLength = vx::kMaxResultLength + 1;
   savesArray = true;
   EXPECT_EQ(Run(L"vx.zzecho"), vx::kResultTooLargeNotice);

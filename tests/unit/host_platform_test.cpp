@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/uri_list.h"
+#include "unit/largest_inputs.h"
 
 namespace vx {
 namespace {
@@ -173,6 +174,7 @@ std::wstring Translated(std::wstring_view platform) {
 }
 
 TEST(HostClipboardText, TextPastTheCommandLimitsKeepsOnlyWhatTellsItsLastLine) {
+  VX_LARGEST_INPUTS();
   const std::wstring body = std::wstring(kMaxCommandLineFeeds, L'\n');
   struct Case {
     std::wstring ending;
@@ -207,6 +209,7 @@ TEST(HostClipboardText, TextPastTheCommandLimitsKeepsOnlyWhatTellsItsLastLine) {
 }
 
 TEST(HostClipboardText, TextOfTheLongestCommandIsKeptAndBlanksAfterItAreOnlyCounted) {
+  VX_LARGEST_INPUTS();
   // A last line as long as the limit, then blanks: the command is kept whole; one more character
   // that is not blank makes it too large.
   std::string line = "vx.p " + std::string(kMaxCommandLength - 5, 'x');
@@ -260,6 +263,7 @@ TEST(HostUriList, ListsThatAreNotAllLocalFilesAreNotFileLists) {
 // What a file list becomes, each path and a line end, is held to a command's limits: 100,000 names
 // and 20,000,000 characters.
 TEST(HostUriList, ListsPastACommandsLimitsAreTooLargeWhateverComesAfter) {
+  VX_LARGEST_INPUTS();
   auto names = [](size_t n, size_t pathLength) {
     const std::string name = "file://" + std::string(pathLength, '/') + "\n";
     std::string list;

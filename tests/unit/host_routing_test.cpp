@@ -9,6 +9,7 @@
 #include "host/core/clipboard_host.h"
 #include "host_fakes.h"
 #include "standalone_processor.h"
+#include "unit/largest_inputs.h"
 
 namespace vx::test {
 namespace {
@@ -210,6 +211,7 @@ TEST_F(HostRouting, ResultThatIsACommandNeverRunsAgainEvenWhenReadLate) {
 }
 
 TEST_F(HostRouting, CommandLimitsAtTheirEdges) {
+  VX_LARGEST_INPUTS();
   struct Case {
     const char* name;
     std::wstring text;
@@ -327,6 +329,7 @@ TEST_F(HostRouting, ClipboardWithoutTextOrFilesIsIgnored) {
 }
 
 TEST_F(HostRouting, ResultAboveNinetyMillionCharactersIsReplacedByTheNotice) {
+  VX_LARGEST_INPUTS();
   resultOverride = std::wstring(90'000'001, L'r');
   UserCopies(L"vx.big");
   FinishCommand();

@@ -21,6 +21,7 @@
 #include "standalone_processor.h"
 #include "unit/arrays_fixture.h"
 #include "unit/heap_count.h"
+#include "unit/largest_inputs.h"
 #include "unit/scoped_memory_limit.h"
 
 namespace {
@@ -96,6 +97,7 @@ const AtTheLimit kAtTheLimit[] = {
 class ResultAtTheLimit : public ::testing::TestWithParam<AtTheLimit> {};
 
 TEST_P(ResultAtTheLimit, IsBuiltAndOneMoreIsTheNotice) {
+  VX_LARGEST_INPUTS();
   const AtTheLimit& c = GetParam();
   StandaloneProcessor processor;
   std::wstring result = Dispatch(processor, c.copy(false));
@@ -139,6 +141,7 @@ void RepeatLines(std::wstring& text, std::vector<std::wstring>& tokens, vx::Comm
 // However a command goes about its output, no append takes its result past the limit: the one that
 // would ends the command with the notice.
 TEST(OutputBudget, AnUnsizedLineCommandEndsWithTheNoticeAtTheLimit) {
+  VX_LARGEST_INPUTS();
   auto rows = vx::ProgramCommands().Rows();
   std::vector<CommandEntry> all(rows.begin(), rows.end());
   for (CommandEntry& row : all) {
@@ -206,6 +209,7 @@ std::wstring DispatchCounted(vx::CommandContext& processor, std::wstring copied,
 // that put such groups into their result end with the notice, the others with what they make of
 // it, each without holding memory anywhere near a result at the limit besides the array it saves.
 TEST(OutputBudget, NoCommandBuildsPastTheBudgetOnTheWay) {
+  VX_LARGEST_INPUTS();
   ArraysInMemory processor;
   std::wstring line;
   for (int i = 0; i < 2000; ++i) line += L"abcdefghij";
@@ -255,6 +259,7 @@ TEST(OutputBudget, NoCommandBuildsPastTheBudgetOnTheWay) {
 // Small copies that ask for far more than the clipboard takes end with the notice, not after
 // building the result (their time and memory are measured in the output budget benchmarks).
 TEST(OutputBudget, SmallCopiesAskingForHugeResultsGetTheNotice) {
+  VX_LARGEST_INPUTS();
   ArraysInMemory processor;
   const std::wstring twoThousand = Lines(20, std::wstring(98, L'x'));
   const std::wstring hundredKilobytes = Lines(1000, std::wstring(98, L'y'));
@@ -329,6 +334,7 @@ std::vector<SavedPastTheLimit> SavedPastTheLimitCases() {
 class ResultPastTheLimit : public ::testing::TestWithParam<SavedPastTheLimit> {};
 
 TEST_P(ResultPastTheLimit, StillSavesTheWholeArray) {
+  VX_LARGEST_INPUTS();
   const SavedPastTheLimit& c = GetParam();
   ArraysInMemory processor;
   processor.saved[L"big"] = vx::test::MakeOneDim({L"earlier"});
@@ -355,6 +361,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ResultPastTheLimit, ::testing::ValuesIn(Saved
 // says so after the notice, and the earlier array of the name stays. Look-ahead hits are found
 // too many by the measure; quoted lines are sized before any is built.
 TEST(OutputBudget, AnArrayPastItsOwnBoundIsNotSavedAndTheEarlierOneStays) {
+  VX_LARGEST_INPUTS();
   static_assert(vx::kMaxArrayLength == 360'000'000, "four times the result's limit");
   const std::wstring copies[] = {
       // 20,001 hits of 20,000 characters: 400,020,000.

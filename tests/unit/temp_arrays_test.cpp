@@ -6,6 +6,7 @@
 #include "standalone_processor.h"
 #include "arrays/command_processor.h"
 #include "arrays/temp_arrays.h"
+#include "unit/largest_inputs.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ namespace {
 // 8,500 quote-backslash pairs make the word matcher give up (fewer stay within its bounds); the
 // worker must survive it and the line arrays stay exact.
 TEST(TempArrays, TextTheWordMatcherGivesUpOnStillBuildsTheArrays) {
+  VX_LARGEST_INPUTS();
   vx::test::StandaloneProcessor processor;
   std::mutex lock;
   std::wstring text;
