@@ -36,6 +36,12 @@ skip() {
 }
 
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+# True once the time (in ms, as now_ms gives it) has come. Polls run tens of times a second across
+# cases side by side: these two start no process.
+past() { ((${EPOCHREALTIME/./} / 1000 >= $1)); }
+# Waits the seconds given: a read that times out on a pipe that nobody writes.
+exec {nap_fd}<> <(:)
+nap() { read -rt "$1" -u "$nap_fd" || :; }
 # Runs the command every 100 ms until it succeeds (each try starts programs, and tens of cases poll
 # side by side); fails with the message once the limit (seconds)
 # has passed.
@@ -44,8 +50,8 @@ wait_until() {
   shift 2
   local deadline=$(($(now_ms) + limit * 1000))
   until "$@"; do
-    [ "$(now_ms)" -ge $deadline ] && fail "$what (waited $limit s)"
-    sleep 0.1
+    past $deadline && fail "$what (waited $limit s)"
+    nap 0.1
   done
 }
 
@@ -66,7 +72,7 @@ expect_clip() {
     got=${got%x}
     [ "$got" = "$expected" ] && return 0
     [ $SECONDS -ge $deadline ] && fail "clipboard: expected $(printf '%q' "$expected"), got $(printf '%q' "${got:0:300}")"
-    sleep 0.1
+    nap 0.1
   done
 }
 # The program holds the clipboard: its own offers a TIMESTAMP, xclip's does not. Asking for the
@@ -125,7 +131,7 @@ start_window_manager() {
       pids+=("$wm_pid")
     fi
     [ $SECONDS -ge $deadline ] && fail "$window_manager did not start"
-    sleep 0.1
+    nap 0.1
   done
   # A window manager names itself a moment before it takes windows in: a window mapped in between
   # is never shown. It is ready once a window of another program is shown; the window is mapped
@@ -139,7 +145,7 @@ start_window_manager() {
       mapped=$(now_ms)
     fi
     [ $SECONDS -ge $deadline ] && fail "$window_manager shows no window"
-    sleep 0.1
+    nap 0.1
   done
   kill "$probe" && wait "$probe" 2>/dev/null
   wait_until 10 "$window_manager kept the probe window" eval '[ -z "$(xdotool search --name "^window manager probe$" 2>/dev/null)" ]'
@@ -157,7 +163,7 @@ start_tray() {
       pids+=("$tray_pid")
     fi
     [ $SECONDS -ge $deadline ] && fail "trayer did not start"
-    sleep 0.1
+    nap 0.1
   done
 }
 tray_has_icon() { xwininfo -tree -name panel 2>/dev/null | grep '"vastrode": ("vastrode"' >/dev/null; }
@@ -202,8 +208,8 @@ choose_on_tray_menu() {
     [ $SECONDS -ge $deadline ] && fail "the tray menu did not open"
     centre=$(tray_icon_centre) && xdotool mousemove $centre click 3
     opened=$(($(now_ms) + 2000))
-    until menu=$(our_other_windows menu | head -1); [ -n "$menu" ] || [ "$(now_ms)" -ge $opened ]; do
-      sleep 0.1
+    until menu=$(our_other_windows menu | head -1); [ -n "$menu" ] || past $opened; do
+      nap 0.1
     done
   done
   read -r x y w h < <(window_geometry "$menu") || fail "the tray menu went away"
@@ -226,7 +232,7 @@ wait_until_ready() {
       copy "vx.h"
       next_copy=$((SECONDS + 1))
     fi
-    sleep 0.1
+    nap 0.1
   done
   fail "the program did not answer a copied command"
 }
@@ -242,8 +248,8 @@ start_with_window() {
 wait_for_exit() {
   local pid=$1 limit=$2 deadline=$(($(now_ms) + $2 * 1000))
   while kill -0 "$pid" 2>/dev/null; do
-    [ "$(now_ms)" -ge $deadline ] && fail "the program did not end within $limit s"
-    sleep 0.1
+    past $deadline && fail "the program did not end within $limit s"
+    nap 0.1
   done
   wait "$pid"
 }
@@ -254,12 +260,12 @@ window_shot() { xwd -silent -id "$(main_window)" 2>/dev/null | md5sum; }
 window_animates() {
   local first deadline
   first=$(window_shot)
-  sleep 0.3
+  nap 0.3
   [ "$(window_shot)" = "$first" ] || return 1
   deadline=$(($(now_ms) + 5000))
-  while [ "$(now_ms)" -lt $deadline ]; do
+  until past $deadline; do
     [ "$(window_shot)" != "$first" ] && return 0
-    sleep 0.1
+    nap 0.1
   done
   return 1
 }
@@ -351,7 +357,7 @@ case $case_name in
     # A result whose last line is itself a command is pasted as it is, never run by itself.
     copy 'vx.p 1 vx.nosuch'
     expect_clip "vx.nosuch"
-    sleep 1
+    nap 1
     expect_clip "vx.nosuch" 0
     ;;
   plain_copies)
@@ -394,7 +400,7 @@ case $case_name in
     pids+=($!)
     wait_until 10 "the program did not read the clipboard" grep -q replaced "$work/owner"
     expect_clip $'new\nnew'
-    sleep 0.5
+    nap 0.5
     expect_clip $'new\nnew' 0
     # An owner that never answers, or that ends halfway through a text it sends in pieces, does not
     # hold up the next copy for the whole time an owner is given (5 s).
@@ -438,7 +444,7 @@ case $case_name in
     expect_clip $'\xe2\x82\xac\n\xe2\x82\xac'
     # A selection made with the mouse is not a copy.
     printf 'selected\nvx.p 2' | xclip -selection primary -i
-    sleep 0.5
+    nap 0.5
     expect_clip $'\xe2\x82\xac\n\xe2\x82\xac' 0
     ;;
   large_result_to_every_reader)
@@ -578,7 +584,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     DISPLAY=$second copy $'there\nvx.p 2'
     DISPLAY=$second expect_clip $'there\nthere'
     copy $'here\nvx.p 2'
-    sleep 0.5
+    nap 0.5
     expect_clip $'here\nvx.p 2' 0
     ;;
   background_and_second_start)
@@ -589,7 +595,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     deadline=$((SECONDS + 10))
     until window_viewable; do
       [ $SECONDS -ge $deadline ] && fail "the second start did not bring the window forward"
-      sleep 0.1
+      nap 0.1
     done
     kill -0 "$program_pid" 2>/dev/null || fail "the first copy ended"
     # Still watching the clipboard with its window shown.
@@ -629,7 +635,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     deadline=$((SECONDS + 10))
     while kill -0 "$first" 2>/dev/null && kill -0 "$second" 2>/dev/null; do
       [ $SECONDS -ge $deadline ] && fail "both copies keep running"
-      sleep 0.1
+      nap 0.1
     done
     program_pid=$first
     kill -0 "$first" 2>/dev/null || program_pid=$second
@@ -733,8 +739,8 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     expect_caption_within_work_area() {
       local deadline=$(($(now_ms) + 10000))
       until caption_within_work_area; do
-        [ "$(now_ms)" -ge $deadline ] && fail "$1, the caption is not within the work area: $placed"
-        sleep 0.1
+        past $deadline && fail "$1, the caption is not within the work area: $placed"
+        nap 0.1
       done
     }
     QT_SCALE_FACTOR=1.25 start_with_window
@@ -766,7 +772,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
       local i
       for i in $(seq 10); do
         [ "$(window_geometry "$1")" = "$2" ] || return 1
-        sleep 0.1
+        nap 0.1
       done
     }
     click_band_and_move_on() {
