@@ -8,7 +8,7 @@
 namespace vx::strings {
 namespace {
 
-const wchar_t kLoneParam[] =
+const wchar_t kLoneTypeOrArray[] =
     L"when there is only one param, it will be explained as <stringType> if it begins with [@/:] and option -s is "
     L"not specified, otherwise <arrayName>.";
 
@@ -25,7 +25,7 @@ StringCommand GetCommand(Selection selection, const wchar_t* which, std::vector<
           .xDefault = L"a",
           .sentences = {std::wstring(L"by default(<stringType> = @pw), it will get all ") + which +
                             L"Program Words, and store them in an array named a.",
-                        kTypeLine, kLoneParam},
+                        kTypeLine, kLoneTypeOrArray},
           .examples = std::move(examples)};
 }
 

@@ -10,7 +10,7 @@ namespace {
 const OptionRow kReplacementOption{
     L"replacement", L'r', L"replacement, especially when the <replacement> begins with '-' character", L""};
 
-const wchar_t kLoneParam[] =
+const wchar_t kLoneTypeOrReplacement[] =
     L"when there is only one param, it will be explained as <stringType> or <replacement> based on condition.";
 
 StringCommand ReplaceCommand(Selection selection, const std::wstring& ignoreCaseText, const std::wstring& defaultLine,
@@ -19,7 +19,7 @@ StringCommand ReplaceCommand(Selection selection, const std::wstring& ignoreCase
           .positionalNames = {L"[<stringType>]", L"[<replacement>]"},
           .options = MatchOptions(&kReplacementOption, ignoreCaseText),
           .xOption = L"replacement",
-          .sentences = {defaultLine, kTypeLine, kLoneParam},
+          .sentences = {defaultLine, kTypeLine, kLoneTypeOrReplacement},
           .examples = std::move(examples)};
 }
 
