@@ -46,12 +46,16 @@ inline bool NarrowAsciiBlock(const wchar_t* in, char* out) {
 #endif
 }
 
-// When the kAsciiBlock bytes at in are all ASCII, writes them to out as characters and tells true;
-// else writes nothing.
+// When the kAsciiBlock bytes at in are all ASCII, with no line feed among them when
+// kLineFeedsApart, writes them to out as characters and tells true; else writes nothing.
+template <bool kLineFeedsApart = false>
 inline bool WidenAsciiBlock(const char* in, wchar_t* out) {
 #if defined(__SSE2__)
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-  if (_mm_movemask_epi8(bytes) != 0) return false;
+  // The top bit marks a byte past ASCII, and the comparison sets it for a line feed.
+  __m128i refused = bytes;
+  if constexpr (kLineFeedsApart) refused = _mm_or_si128(refused, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+  if (_mm_movemask_epi8(refused) != 0) return false;
   const __m128i zero = _mm_setzero_si128();
   const __m128i low = _mm_unpacklo_epi8(bytes, zero), high = _mm_unpackhi_epi8(bytes, zero);
   auto* to = reinterpret_cast<__m128i*>(out);
@@ -62,8 +66,12 @@ inline bool WidenAsciiBlock(const char* in, wchar_t* out) {
   return true;
 #else
   unsigned seen = 0;
-  for (size_t k = 0; k < kAsciiBlock; ++k) seen |= static_cast<unsigned char>(in[k]);
-  if (seen >= 0x80) return false;
+  bool lineFeed = false;
+  for (size_t k = 0; k < kAsciiBlock; ++k) {
+    seen |= static_cast<unsigned char>(in[k]);
+    lineFeed |= in[k] == '\n';
+  }
+  if (seen >= 0x80 || (kLineFeedsApart && lineFeed)) return false;
   for (size_t k = 0; k < kAsciiBlock; ++k) out[k] = static_cast<wchar_t>(static_cast<unsigned char>(in[k]));
   return true;
 #endif

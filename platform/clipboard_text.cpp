@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
-#include "engine/utf8_blocks.h"
 #include "engine/limits.h"
 #include "engine/text.h"
+#include "engine/utf8_blocks.h"
 #include "platform/memory.h"
 
 namespace vx {
@@ -182,25 +179,14 @@ size_t EngineTextBuilder::PutAscii(const unsigned char* bytes, size_t i, size_t 
   size_t at = used, feeds = lineFeeds;
   char32_t last = previous;
   for (;;) {
-#ifdef __SSE2__
-    // Most of a text is runs of ASCII without line feeds: sixteen bytes at a time, each widened to its
-    // character.
-    const __m128i zero = _mm_setzero_si128(), lineFeed = _mm_set1_epi8('\n');
-    while (i + 16 <= length && at + 16 <= kBufferLength) {
-      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-      // The top bit marks a byte past ASCII, and the comparison sets it for a line feed.
-      if (_mm_movemask_epi8(_mm_or_si128(block, _mm_cmpeq_epi8(block, lineFeed))) != 0) break;
-      const __m128i low = _mm_unpacklo_epi8(block, zero), high = _mm_unpackhi_epi8(block, zero);
-      auto* out = reinterpret_cast<__m128i*>(buffer + at);
-      _mm_storeu_si128(out, _mm_unpacklo_epi16(low, zero));
-      _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(low, zero));
-      _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(high, zero));
-      _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(high, zero));
-      at += 16;
-      i += 16;
+    // Most of a text is runs of ASCII without line feeds: a block at a time, each byte widened to
+    // its character.
+    while (i + kAsciiBlock <= length && at + kAsciiBlock <= kBufferLength &&
+           WidenAsciiBlock<true>(reinterpret_cast<const char*>(bytes + i), buffer + at)) {
+      at += kAsciiBlock;
+      i += kAsciiBlock;
       last = bytes[i - 1];
     }
-#endif
     if (i >= length || bytes[i] >= 0x80) break;
     if (at >= kBufferLength - 1) {
       used = at;
