@@ -303,7 +303,9 @@ database_locked() { ! sqlite3 -cmd '.timeout 0' "$database" 'SELECT COUNT(*) FRO
 lock_database_for() {
   mkdir -p "$(dirname "$database")"
   # sqlite3 itself waits out the hold, so that ending it (as the cleanup does) ends the hold at once.
-  printf 'BEGIN EXCLUSIVE;\nSELECT 1;\n.shell sleep %s\nCOMMIT;\n' "$1" | sqlite3 "$database" >/dev/null 2>&1 &
+  # It waits for the lock as any other program does: the program may be writing at that moment
+  # (the eviction after a command), and a lock refused at once would leave the file free.
+  printf 'BEGIN EXCLUSIVE;\nSELECT 1;\n.shell sleep %s\nCOMMIT;\n' "$1" | sqlite3 -cmd '.timeout 10000' "$database" >/dev/null 2>&1 &
   locker_pid=$!
   pids+=("$locker_pid")
   wait_until 10 "the database could not be locked" database_locked
