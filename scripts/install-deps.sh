@@ -5,7 +5,7 @@ packages=(cmake ninja-build g++ pkg-config libboost-dev libboost-regex-dev libsq
           nlohmann-json3-dev qt6-base-dev libxcb1-dev libxcb-xfixes0-dev libx11-dev fonts-liberation2 fonts-wqy-microhei)
 if [ "${1:-run}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip xsel trayer openbox fluxbox icewm wmctrl xdotool x11-apps dbus-daemon dbus-bin
-                sqlite3 x11-utils desktop-file-utils)
+                sqlite3 x11-utils desktop-file-utils libxcb-randr0-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -23,41 +24,62 @@ void CentreWindow(QWidget* window, const QWidget* over) {
   window->move(PlaceCentred(over ? over->window()->geometry() : available, window->size(), available));
 }
 
-bool CaptionWithin(const QRect& frame, int bandHeight, int endWidth, const QRect& available) {
-  return available.contains(QRect(frame.right() + 1 - endWidth, frame.top(), endWidth, bandHeight));
+bool CaptionWithin(const QRect& frame, int bandHeight, int endWidth, const QRegion& available) {
+  return QRegion(frame.right() + 1 - endWidth, frame.top(), endWidth, bandHeight).subtracted(available).isEmpty();
+}
+
+QRegion AvailableOnAllScreens() {
+  QRegion all;
+  for (const QScreen* screen : QGuiApplication::screens()) all += screen->availableGeometry();
+  return all;
 }
 
 namespace {
 
-// A window manager tells where it put a window whenever that differs from the place asked for, but
-// not always before the window is first drawn: each move is looked at from the show until the user
-// first presses a key or a button in the window.
+// Watches a window from each show until the window manager has placed it. A window manager tells
+// where it put a window when that differs from the place asked for (a move the toolkit reports as
+// spontaneous), but not always before the window is first drawn; when it keeps the place asked for,
+// it says nothing.
 class CCaptionKeeper : public QObject {
  public:
   CCaptionKeeper(QWidget* window, int bandHeight, int endWidth)
       : QObject(window), window(window), bandHeight(bandHeight), endWidth(endWidth) {
     window->installEventFilter(this);
+    placingTime.setSingleShot(true);
+    placingTime.setInterval(kWindowManagerPlacingMs);
+    connect(&placingTime, &QTimer::timeout, this, [this] { placing = false; });
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::Show:
         if (watched != window) break;
-        // A place that left the caption off (a window manager's that insisted, or the user's) is
-        // not asked for again.
-        BringBack();
+        // Where the window stood, or was asked to stand, is not judged: a place the user chose
+        // before a minimise or a hide is the user's still.
         placing = true;
-        // The presses reach the window's own handle before any widget in it.
+        placingTime.stop();
+        // The presses reach the window's own handle before any widget in it, and so does the
+        // news that the window is on the screen.
         if (window->windowHandle() != nullptr) window->windowHandle()->installEventFilter(this);
         break;
+      case QEvent::Expose:
+        // Mapped: the window manager has had the window; its word may still be on the way.
+        if (placing && !placingTime.isActive() && window->windowHandle() != nullptr &&
+            window->windowHandle()->isExposed()) {
+          placingTime.start();
+        }
+        break;
       case QEvent::Move:
-        // Once only: a window manager that insists on its own place is not fought.
-        if (watched == window && placing && BringBack()) placing = false;
+        // The window manager's placing, looked at once. The window's own moves are not
+        // spontaneous.
+        if (watched != window || !placing || !event->spontaneous()) break;
+        Stop();
+        BringBack();
         break;
       case QEvent::Hide:
       case QEvent::MouseButtonPress:
       case QEvent::KeyPress:
-        placing = false;
+        Stop();
         break;
       default:
         break;
@@ -66,18 +88,22 @@ class CCaptionKeeper : public QObject {
   }
 
  private:
-  // True when the window had to be moved.
-  bool BringBack() {
+  void Stop() {
+    placing = false;
+    placingTime.stop();
+  }
+
+  void BringBack() {
     const QScreen* screen = window->screen();
     const QRect frame = window->frameGeometry();
-    if (screen == nullptr || CaptionWithin(frame, bandHeight, endWidth, screen->availableGeometry())) return false;
+    if (screen == nullptr || CaptionWithin(frame, bandHeight, endWidth, AvailableOnAllScreens())) return;
     window->move(PlaceCentred(frame, frame.size(), screen->availableGeometry()));
-    return true;
   }
 
   QWidget* window;
   const int bandHeight, endWidth;
   bool placing = false;
+  QTimer placingTime;
 };
 
 }  // namespace

@@ -346,6 +346,51 @@ ended_within() {
   echo "ended $took ms after it was asked to"
 }
 
+# Where the main window stands and what the window manager makes of it.
+# "x y" of the main window on the screen.
+window_place() {
+  local x y w h
+  read -r x y w h < <(window_geometry "$(main_window)") || return 1
+  echo "$x $y"
+}
+# True when the main window stands at "x y" all through a second: a place that something undoes is
+# undone at once.
+stays_at() {
+  local i
+  for i in $(seq 10); do
+    [ "$(window_place)" = "$1" ] || return 1
+    nap 0.1
+  done
+}
+# The window manager's placing of a window just shown is over: the program looks at it for a second
+# at most. What moves the window after that is the user.
+after_placing() { nap 3; }
+minimise_and_restore() {
+  xdotool windowminimize "$(main_window)"
+  wait_until 10 "the window was not minimised" window_minimised
+  wmctrl -i -a "$(main_window)"
+  wait_until 10 "the window did not come back" window_viewable
+}
+work_area() { xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' '{ print $2, $3, $4, $5 }'; }
+# At scale 1.25, where the caption is 39 pixels high and its buttons take its right 115; sets
+# placed to say where the window and the work area are.
+caption_within_work_area() {
+  local x y w h ax ay aw ah
+  read -r x y w h < <(window_geometry "$(main_window)") || return 1
+  read -r ax ay aw ah < <(work_area) || return 1
+  placed="the window (${w}x$h) at $x,$y, the work area ${aw}x$ah at $ax,$ay"
+  [ $((x + w - 115)) -ge "$ax" ] && [ $((x + w)) -le $((ax + aw)) ] && [ "$y" -ge "$ay" ] &&
+    [ $((y + 39)) -le $((ay + ah)) ]
+}
+# Two monitors side by side, set up before the window manager starts, as a desktop has them.
+case $case_name in
+  *_two_monitors)
+    "$VX_SPLIT_SCREEN" 1280 1280 >"$work/monitors" 2>&1 &
+    pids+=($!)
+    wait_until 10 "the screen was not split into two monitors" grep -q ready "$work/monitors"
+    ;;
+esac
+
 start_window_manager
 case $case_name in
   command_result)
@@ -729,15 +774,6 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     # pleases. The caption band's right end, with both buttons (115 x 39 pixels at 1.25), stays
     # within the work area, and the buttons answer a click; so again when the window comes back.
     start_tray
-    work_area() { xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' '{ print $2, $3, $4, $5 }'; }
-    caption_within_work_area() {
-      local x y w h ax ay aw ah
-      read -r x y w h < <(window_geometry "$(main_window)") || return 1
-      read -r ax ay aw ah < <(work_area) || return 1
-      placed="the window (${w}x$h) at $x,$y, the work area ${aw}x$ah at $ax,$ay"
-      [ $((x + w - 115)) -ge "$ax" ] && [ $((x + w)) -le $((ax + aw)) ] && [ "$y" -ge "$ay" ] &&
-        [ $((y + 39)) -le $((ay + ah)) ]
-    }
     expect_caption_within_work_area() {
       local deadline=$(($(now_ms) + 10000))
       until caption_within_work_area; do
@@ -1236,6 +1272,83 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
       kill -TERM "$pid"
       wait_for_exit "$pid" 15 || fail "a copy ended with status $? on SIGTERM"
     done
+    ;;
+  moves_of_the_users_are_kept_under_*)
+    # 1920 x 1080: the window (1044 x 705) fits, and a user may park it half past an edge, its
+    # caption buttons (the band's right 92 pixels) out of sight. Nothing moves it back.
+    start_with_window
+    after_placing
+    # A move through the window manager, with no press in the window, as a pager or a taskbar's
+    # Move makes it. (icewm itself keeps what a program moves within the screen: it would put the
+    # window at 876,100.)
+    if [ "$window_manager" != icewm ]; then
+      shown_at=$(window_place)
+      wmctrl -r Vastrode-TKRB -e 0,1500,100,-1,-1
+      wait_until 10 "wmctrl did not move the window" eval '[ "$(window_place)" != "$shown_at" ]'
+      stays_at "1500 100" || fail "the window moved to 1500,100 by wmctrl went on to $(window_place)"
+    fi
+    # Back on the screen, then dragged by its caption band until its buttons lie past the right
+    # edge, then minimised and restored.
+    wmctrl -r Vastrode-TKRB -e 0,400,100,-1,-1
+    wait_until 10 "wmctrl did not move the window back" stays_at "400 100"
+    xdotool mousemove --window "$(main_window)" 500 12 mousedown 1
+    dragged() {
+      xdotool mousemove_relative 10 0
+      [ "$(window_place)" != "400 100" ]
+    }
+    wait_until 10 "dragging the caption band did not move the window" dragged
+    xdotool mousemove 1869 112 mouseup 1
+    wait_until 10 "the drag did not end" eval 'parked=$(window_place); stays_at "$parked"'
+    read -r x y <<<"$parked"
+    [ $((x + 1044)) -gt 1920 ] || fail "the drag left the caption buttons on the screen: the window is at $x,$y"
+    minimise_and_restore
+    stays_at "$parked" || fail "the window parked at $parked came back at $(window_place)"
+    ;;
+  window_placed_across_two_monitors)
+    # Two monitors of 1280 x 1024 side by side. The window opens on the primary one, the left.
+    start_with_window
+    read -r x y w h < <(window_geometry "$(main_window)") || fail "no main window"
+    [ "$x" -ge 0 ] && [ $((x + w)) -le 1280 ] || fail "the window opened at $x,$y, not on the left monitor"
+    after_placing
+    # Moved so that most of it is on the left monitor and its caption buttons on the right one.
+    wmctrl -r Vastrode-TKRB -e 0,600,100,-1,-1
+    wait_until 10 "wmctrl did not move the window" eval '[ "$(window_place)" != "$x $y" ]'
+    stays_at "600 100" || fail "the window moved to 600,100 went on to $(window_place)"
+    minimise_and_restore
+    stays_at "600 100" || fail "minimised and restored, the window came back at $(window_place)"
+    # Closed, and shown again by a second start.
+    click_in_window 1021 15
+    wait_until 10 "the close button did not hide the window" hidden
+    timeout 10 "$program" >>"$work/log" 2>&1 || fail "the second start did not end by itself (status $?)"
+    wait_until 10 "the window did not come back after the second start" window_viewable
+    stays_at "600 100" || fail "shown again, the window is at $(window_place)"
+    ;;
+  keyboard_moves_are_kept_under_icewm)
+    # 1280 x 800 at 1.25: the window (1305 x 881) is larger than the work area below the tray's
+    # band, and opens with its caption and both buttons in it. A keyboard move (Alt+F7, arrows,
+    # Enter) goes one pixel a key, and icewm refuses a program's request for a place left of the
+    # screen's edge; minimised and restored, the window comes back where the move left it.
+    start_tray
+    QT_SCALE_FACTOR=1.25 start_with_window
+    after_placing
+    caption_within_work_area || fail "shown, the caption is not within the work area: $placed"
+    read -r x y <<<"$(window_place)"
+    # icewm shows where the window is going in a status window of its own while a move lasts.
+    moving() { xwininfo -name IceStatus 2>/dev/null | grep IsViewable >/dev/null; }
+    keyboard_move() {
+      local keys=$1 expected=$2
+      xdotool key alt+F7
+      wait_until 10 "Alt+F7 did not start a keyboard move" moving
+      xdotool key $keys Return
+      wait_until 10 "the keyboard move ($keys) did not take the window to $expected" stays_at "$expected"
+      minimise_and_restore
+      stays_at "$expected" || fail "moved to $expected by the keyboard, the window came back at $(window_place)"
+    }
+    # One pixel left and one down: both caption buttons stay in the work area.
+    keyboard_move "Left Down" "$((x - 1)) $((y + 1))"
+    caption_within_work_area || fail "back from minimised, the caption is not within the work area: $placed"
+    # Two pixels right: the close button ends one pixel past the right edge, as the user chose.
+    keyboard_move "Right Right" "$((x + 1)) $((y + 1))"
     ;;
   *)
     fail "unknown case"

@@ -14,6 +14,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
+#include <QtTest/QSpontaneKeyEvent>
+#include <QtTest/QTest>
 
 #include "host/main_window.h"
 #include "ui/custom_controls.h"
@@ -200,45 +202,77 @@ TEST(HostWindow, CaptionIsWithinTheAreaWhereItsButtonsAre) {
       {"the buttons off the left edge", QRect(-1200, 100, 1305, 881), false},
   };
   for (const Case& c : cases) EXPECT_EQ(CaptionWithin(c.frame, 39, 115, area), c.within) << c.what;
+
+  // Two monitors side by side, the right one with a panel at its top: the buttons may lie across
+  // the edge between them, or on the right one.
+  const QRegion twoMonitors = QRegion(0, 0, 1280, 1024) + QRegion(1280, 32, 1280, 992);
+  const Case acrossMonitors[] = {
+      {"buttons on the right monitor, the window mostly on the left one", QRect(600, 100, 1044, 705), true},
+      {"buttons across the edge between the monitors", QRect(256, 100, 1044, 705), true},
+      {"buttons under the right monitor's panel", QRect(600, 0, 1044, 705), false},
+      {"buttons past the right monitor's edge", QRect(1600, 100, 1044, 705), false},
+  };
+  for (const Case& c : acrossMonitors) EXPECT_EQ(CaptionWithin(c.frame, 39, 115, twoMonitors), c.within) << c.what;
 }
 
-// What a window manager does that places a window taller than the screen with its bottom edge on
-// it, and what a user does who moves the window on: the first is undone once, the second not.
-TEST(HostWindow, CaptionPutAboveTheScreenComesBackOnceAfterEachShow) {
+// Where a window manager puts a window: the window moves, and the toolkit reports the move as
+// spontaneous (the window's own moves are not).
+void PlacedByWindowManager(QWidget& window, QPoint at) {
+  const QPoint before = window.pos();
+  window.move(at);
+  QMoveEvent placed(at, before);
+  QSpontaneKeyEvent::setSpontaneous(&placed);
+  QApplication::instance()->notify(&window, &placed);
+}
+
+// A window manager that places a window taller than the screen with its bottom edge on it, and
+// what a user does who moves the window on: the first is undone after each show, the second never.
+TEST(HostWindow, OnlyTheWindowManagersPlacingAfterAShowIsUndone) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
   window.setFixedSize(area.width() / 2, area.height() + 200);
   KeepCaptionOnScreen(&window, 30, 100);
   CentreWindow(&window, nullptr);
   const QPoint placed = window.pos();
+  const QPoint bottomOnScreen(placed.x(), area.bottom() + 1 - window.height());
+  const QPoint pastTheRightEdge(area.right() - 50, placed.y());
   window.show();
   Settle();
   EXPECT_EQ(window.pos(), placed);
-  const QPoint bottomOnScreen(placed.x(), area.bottom() + 1 - window.height());
-  window.move(bottomOnScreen);
+  PlacedByWindowManager(window, bottomOnScreen);
   Settle();
   EXPECT_EQ(window.pos(), placed) << "the caption was left above the screen";
-  // Once only: a window manager that insists is not fought.
-  window.move(bottomOnScreen);
+  // Placed: whatever moves it from now on is the user's.
+  PlacedByWindowManager(window, pastTheRightEdge);
   Settle();
-  EXPECT_EQ(window.pos(), bottomOnScreen);
-  // Shown again, the window is not asked for there, and the window manager's place is looked at
-  // afresh.
+  EXPECT_EQ(window.pos(), pastTheRightEdge);
+  // Minimised and restored, or hidden and shown: where the user left it is not judged, and where
+  // the window manager puts it afresh is.
   window.hide();
   window.show();
   Settle();
-  EXPECT_EQ(window.pos(), placed);
-  window.move(bottomOnScreen);
+  EXPECT_EQ(window.pos(), pastTheRightEdge);
+  PlacedByWindowManager(window, bottomOnScreen);
   Settle();
   EXPECT_EQ(window.pos(), placed);
-  // Once the user has pressed a button in the window, where it goes is the user's.
+  // A window manager that keeps the place asked for says nothing: a while after the show, a move
+  // is the user's.
+  window.hide();
+  window.show();
+  Settle();
+  QTest::qWait(kWindowManagerPlacingMs + 500);
+  PlacedByWindowManager(window, bottomOnScreen);
+  Settle();
+  EXPECT_EQ(window.pos(), bottomOnScreen);
+  // So is a move after the user pressed a button in the window.
+  window.move(placed);
   window.hide();
   window.show();
   Settle();
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window.windowHandle(), &press);
-  window.move(bottomOnScreen);
+  PlacedByWindowManager(window, bottomOnScreen);
   Settle();
   EXPECT_EQ(window.pos(), bottomOnScreen);
 }
