@@ -22,6 +22,7 @@
 #include "ui/custom_controls.h"
 #include "ui/desktop_notice.h"
 #include "ui/popups.h"
+#include "ui/program_icon.h"
 #include "ui/tab_titles.h"
 #include "ui/window_place.h"
 
@@ -45,7 +46,7 @@ CVastrodeDlg::CVastrodeDlg(bool background, const std::filesystem::path& dataHom
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint), store(dataHome) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setMouseTracking(true);
-  const QIcon mainIcon(QStringLiteral(":/images/icon.png"));
+  const QIcon mainIcon = ProgramIcon();
   setWindowIcon(mainIcon);
 
   const int tabLeft = DialogUnitsToPixelsX(kTabLeftUnits);

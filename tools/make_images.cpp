@@ -1,7 +1,8 @@
-// Draws the program's own pictures: the window and tray icon (and the same picture at 48 x 48, the
-// size desktop menus look for first), the caption logo, the minimize and close sprite strips (four
-// cells of 90 x 60: normal, pressed, hover, unused), the General page's background and diagram, and
-// the example animations (from our engine's real results, under gif/).
+// Draws the program's own pictures: the window and tray icon in the sizes taskbars, window lists,
+// trays and desktop menus ask for (16, 24, 32, 48 and 128 pixels square, the same picture drawn
+// afresh at each size rather than scaled down from the largest), the caption logo, the minimize and
+// close sprite strips (four cells of 90 x 60: normal, pressed, hover, unused), the General page's
+// background and diagram, and the example animations (from our engine's real results, under gif/).
 // Usage: vx-make-images <resources folder>
 #include <QColor>
 #include <QGuiApplication>
@@ -79,7 +80,7 @@ bool HoldsSamePixels(const QString& path, const QImage& image) {
   return !existing.isNull() && existing.convertToFormat(image.format()) == image;
 }
 
-bool Save(const QImage& image, const QString& folder, const char* name, const char* format = "PNG") {
+bool Save(const QImage& image, const QString& folder, const QString& name, const char* format = "PNG") {
   const QString path = folder + "/" + name;
   if (HoldsSamePixels(path, image) || image.save(path, format, 88)) return true;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -107,8 +108,11 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  bool ok = Save(DrawIcon(128), folder, "icon.png") && Save(DrawIcon(48), folder, "icon-48.png") &&
-            Save(DrawIcon(32), folder, "logo.png") &&
+  bool ok = Save(DrawIcon(128), folder, "icon.png");
+  for (const int size : {16, 24, 32, 48}) {
+    ok = ok && Save(DrawIcon(size), folder, QStringLiteral("icon-%1.png").arg(size));
+  }
+  ok = ok && Save(DrawIcon(32), folder, "logo.png") &&
             Save(DrawSprite(Glyph::kMinimize), folder, "minimize.png") &&
             Save(DrawSprite(Glyph::kClose), folder, "close.png") &&
             Save(DrawSettingsBackground(), folder, "background.jpg", "JPG") &&

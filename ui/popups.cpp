@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/qt/window_hints.h"
 #include "ui/custom_controls.h"
 #include "ui/dialog_units.h"
 #include "ui/window_place.h"
@@ -127,6 +128,9 @@ void CCustomBaseDialog::keyPressEvent(QKeyEvent* event) {
 void CCustomBaseDialog::showEvent(QShowEvent* event) {
   // Task switchers and window lists name the popup as its band does.
   setWindowTitle(captionTitle);
+  // The main window's taskbar entry stands for its popups too: some taskbars list a window that is
+  // transient for another as a window of its own.
+  if (!event->spontaneous()) vx::SkipTaskbar(this);
   QDialog::showEvent(event);
 }
 

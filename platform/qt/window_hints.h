@@ -10,4 +10,9 @@ namespace vx {
 // then hidden, the window would come back minimised.
 void ClearStartMinimised(QWidget* window);
 
+// Asks the window manager to leave the window out of taskbars (a window of another's, such as a
+// popup, that its owner's entry stands for). Called before each show: a window manager drops the
+// request when the window is hidden.
+void SkipTaskbar(QWidget* window);
+
 }  // namespace vx

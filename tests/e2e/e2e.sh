@@ -382,6 +382,15 @@ caption_within_work_area() {
   [ $((x + w - 115)) -ge "$ax" ] && [ $((x + w)) -le $((ax + aw)) ] && [ "$y" -ge "$ay" ] &&
     [ $((y + 39)) -le $((ay + ah)) ]
 }
+# The windows that a taskbar lists for the program: those of its windows that the window manager
+# manages and that do not ask to be left out of taskbars; one id a line, as xprop writes them.
+taskbar_entries() {
+  local w
+  for w in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
+    xprop -id "$w" WM_CLASS 2>/dev/null | grep '"vastrode"' >/dev/null || continue
+    xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep _NET_WM_STATE_SKIP_TASKBAR >/dev/null || echo "$w"
+  done
+}
 # Two monitors side by side, set up before the window manager starts, as a desktop has them.
 case $case_name in
   *_two_monitors)
@@ -941,7 +950,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     ;;
   installed_program)
     # `cmake --install` into a prefix with a blank in it: bin/vastrode, a menu entry that the
-    # desktop's validator accepts, the icon in the hicolor theme at 48 x 48 and 128 x 128; the
+    # desktop's validator accepts, the icon in the hicolor theme in every size it is drawn in; the
     # installed program finds its example pictures and its autostart entry points at it.
     command -v desktop-file-validate >/dev/null || skip "desktop-file-validate is not installed"
     prefix="$work/in stall"
@@ -953,9 +962,9 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     for key in Name=Vastrode Comment= Icon=vastrode "Exec=\"$prefix/bin/vastrode\"" Categories=; do
       grep -q "^$key" "$entry" || fail "the menu entry has no $key line"
     done
-    # The icon at the sizes menus look for, each a picture of its own size (a PNG's width and
-    # height are the eight bytes from the 16th on).
-    for size in 48 128; do
+    # The icon at the sizes menus, panels and window lists look for, each a picture of its own size
+    # (a PNG's width and height are the eight bytes from the 16th on).
+    for size in 16 24 32 48 128; do
       icon="$prefix/share/icons/hicolor/${size}x$size/apps/vastrode.png"
       [ -f "$icon" ] || fail "no ${size}x$size icon in the hicolor theme"
       [ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" = "$(printf '%08x%08x' $size $size)" ] ||
@@ -1349,6 +1358,49 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     caption_within_work_area || fail "back from minimised, the caption is not within the work area: $placed"
     # Two pixels right: the close button ends one pixel past the right edge, as the user chose.
     keyboard_move "Right Right" "$((x + 1)) $((y + 1))"
+    ;;
+  taskbar_lists_the_window_once_under_*)
+    # A taskbar (icewm's own, fluxbox's icon bar) shows one entry for the program, with its icon in
+    # the sizes taskbars and window lists ask for, whatever popup is open.
+    start_with_window
+    main_entry=$(printf '0x%x' "$(main_window)")
+    wait_until 10 "the window manager does not list the window" eval '[ "$(taskbar_entries)" = "$main_entry" ]'
+    icon_sizes=$(xprop -id "$(main_window)" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' |
+                 grep -o '[0-9]* x [0-9]*' | sort -n | paste -sd ,)
+    [ "$icon_sizes" = "16 x 16,24 x 24,32 x 32,48 x 48,128 x 128" ] ||
+      fail "the window's icon comes in ${icon_sizes:-no size}"
+    # Listed by the window manager: the popup is managed, and it states whether it wants an entry.
+    popup_listed() {
+      popup=$(our_other_windows dialog | head -1)
+      [ -n "$popup" ] && xprop -root _NET_CLIENT_LIST | grep -i "$(printf '0x%x' "$popup")" >/dev/null
+    }
+    one_entry_with() {
+      wait_until 10 "the $1 popup was not listed by the window manager" popup_listed
+      local i
+      for i in $(seq 10); do
+        [ "$(taskbar_entries)" = "$main_entry" ] ||
+          fail "with the $1 popup open, the taskbar lists $(taskbar_entries | tr '\n' ' ')"
+        nap 0.1
+      done
+      xdotool key Return
+      wait_until 10 "Enter did not close the $1 popup" no_dialog_shown
+    }
+    # An example of the Arrays page.
+    click_tab 8
+    click_in_window 976 584
+    one_entry_with Example
+    # The about box, from the caption band's menu.
+    click_in_window 500 12
+    xdotool click 3
+    wait_until 10 "the caption band's menu did not open" eval '[ -n "$(our_other_windows menu)" ]'
+    read -r x y w h < <(window_geometry "$(our_other_windows menu | head -1)") || fail "the menu went away"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+    one_entry_with About
+    # The prompt, for a tab width emptied and left by Enter.
+    click_tab 0
+    click_in_window 108 130
+    xdotool key ctrl+a BackSpace Return
+    one_entry_with Prompt
     ;;
   *)
     fail "unknown case"
