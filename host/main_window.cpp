@@ -80,11 +80,12 @@ CVastrodeDlg::CVastrodeDlg(bool background, const std::filesystem::path& dataHom
   setFixedSize(caption.clientWidth, tabLeft + captionHeight + pageHeight + item.height);
   KeepCaptionOnScreen(this, captionHeight, caption.clientWidth - caption.MinimizeButton().left);
 
-  tray = std::make_unique<CTrayIcon>(mainIcon, TrayActions{[this] { ShowFromTray(); },
-                                                           [] { vx::OpenLink(vx::kTutorialPage); },
-                                                           [] { vx::OpenLink(vx::kWebSite); },
-                                                           [this] { ShowAbout(); },
-                                                           [this] { Exit(); }});
+  tray = std::make_unique<CTrayIcon>(
+      mainIcon, TrayActions{[this] { ShowFromTray(); },
+                            [this] { OpenLinkOrTell(this, captionHeight, vx::kTutorialPage); },
+                            [this] { OpenLinkOrTell(this, captionHeight, vx::kWebSite); },
+                            [this] { ShowAbout(); },
+                            [this] { Exit(); }});
   tray->Add();
 
   if (vx::AutostartEntryExists()) settingsPage->SetAutoStartChecked(true);

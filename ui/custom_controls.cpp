@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionTab>
 
-#include "platform/qt/desktop_qt.h"
+#include "ui/popups.h"
 
 void DrawDevicePixelFrame(QPainter& painter, const QRect& area, const QColor& colour) {
   // At a scale such as 1.25 a line on a logical edge falls between device pixels: the clip takes it
@@ -138,7 +138,7 @@ void CHyperLink::leaveEvent(QEvent* event) {
 void CHyperLink::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     if (linkUrl.isEmpty()) linkUrl = text;
-    vx::OpenLink(linkUrl.toStdWString());
+    OpenLinkOrTell(this, captionHeight, linkUrl.toStdWString());
   }
 }
 

@@ -75,7 +75,8 @@ class CCustomEdit : public CFramedTextBox<QPlainTextEdit> {
 };
 
 // A static text that acts as a link: underlined in the hover colour while the mouse rests on it;
-// a click opens linkUrl, or the text itself when no address was given.
+// a click opens linkUrl, or the text itself when no address was given, and a prompt (with a band
+// captionHeight high) tells when nothing opens it.
 class CHyperLink : public QWidget {
  public:
   CHyperLink(const QString& text, QWidget* parent);
@@ -85,6 +86,7 @@ class CHyperLink : public QWidget {
   QColor hoverColour{0, 0, 225}, normalColour{54, 78, 200}, backgroundColour{240, 240, 240};
   bool hovered = false;
   QString linkUrl;
+  int captionHeight = 0;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

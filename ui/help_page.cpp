@@ -26,6 +26,7 @@ void CHelpDialog::OnInitDialog(int height) {
   contact->setObjectName(QStringLiteral("control1094"));
   contact->backgroundColour = pageColour;
   contact->linkUrl = QStringLiteral("mailto:") + QString::fromWCharArray(vx::kContactMailbox);
+  contact->captionHeight = captionHeight;
   QFont linkFont(QStringLiteral("Helvetica"));
   linkFont.setPointSizeF(9.5);
   contact->setFont(linkFont);

@@ -8,7 +8,6 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
-#include "platform/qt/desktop_qt.h"
 #include "ui/custom_controls.h"
 
 namespace {
@@ -118,7 +117,7 @@ QWidget* CPageShell::Build(const ControlRow& row) {
         auto* browser = new CFramedTextBox<QTextBrowser>(this, kRichTextFrameColour);
         browser->setOpenLinks(false);
         connect(browser, &QTextBrowser::anchorClicked, this,
-                [](const QUrl& url) { vx::OpenLink(url.toString().toStdWString()); });
+                [this](const QUrl& url) { OpenLinkOrTell(this, captionHeight, url.toString().toStdWString()); });
         edit = browser;
       } else {
         edit = new CFramedTextBox<QTextEdit>(this, kRichTextFrameColour);

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
+#include "platform/qt/desktop_qt.h"
 #include "platform/qt/window_hints.h"
 #include "ui/custom_controls.h"
 #include "ui/dialog_units.h"
@@ -16,6 +18,7 @@ constexpr int kCellWidth = 90, kCellHeight = 60;
 const QColor kBandColour(54, 78, 111);
 const QColor kTitleColour(0xDC, 0xDC, 0xDC);
 const QColor kOrange(233, 150, 34);
+const std::wstring kLinkNotOpened = L"No program could open the link. Copy its address from here:\n";
 
 PromptRunner& Runner() {
   static PromptRunner runner;
@@ -174,6 +177,11 @@ CPromptDialog::CPromptDialog(const std::wstring& title, const std::wstring& mess
   };
   titleStatic = makeStatic(title, DialogRect(16, 33, 278, 19), PointFont("Courier New", 15));
   messageStatic = makeStatic(message, DialogRect(16, 54, 278, 53), PointFont("Courier New", 11));
+  // What a prompt says can be copied (the address of a link that nothing opened): it has the
+  // keyboard, so Ctrl+A and Ctrl+C take all of it, and Enter still reaches the dialog.
+  messageStatic->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  messageStatic->setFocusPolicy(Qt::StrongFocus);
+  messageStatic->setFocus();
   okButton = MakeOkButton(this, DialogRect(252, 113, 50, 14));
 }
 
@@ -186,6 +194,14 @@ void ShowPrompt(QWidget* parent, const std::wstring& title, const std::wstring& 
   }
   CPromptDialog prompt(title, message, captionHeight, 0, parent ? parent->window() : nullptr);
   prompt.exec();
+}
+
+void OpenLinkOrTell(QWidget* from, int captionHeight, const std::wstring& address) {
+  // The answer may come after the window that asked is gone.
+  QPointer<QWidget> owner(from);
+  vx::OpenLink(address, [owner, captionHeight, address] {
+    ShowPrompt(owner.data(), L"", kLinkNotOpened + address, captionHeight);
+  });
 }
 
 CTempArrayExampleDialog::CTempArrayExampleDialog(QWidget* parent, int height)

@@ -66,6 +66,9 @@ class CPromptDialog : public CCustomBaseDialog {
 using PromptRunner = std::function<void(const std::wstring& title, const std::wstring& message, int captionHeight)>;
 void ShowPrompt(QWidget* parent, const std::wstring& title, const std::wstring& message, int captionHeight);
 void SetPromptRunner(PromptRunner runner);
+// Opens a link's address; when nothing opens it, a prompt over `from`'s window says so and shows
+// the address, which can be selected and copied there.
+void OpenLinkOrTell(QWidget* from, int captionHeight, const std::wstring& address);
 
 // Plays one animation of how a temporary array fills, centred below the band in an orange frame.
 class CTempArrayExampleDialog : public CCustomBaseDialog {

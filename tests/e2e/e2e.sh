@@ -1402,6 +1402,31 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     xdotool key ctrl+a BackSpace Return
     one_entry_with Prompt
     ;;
+  links_that_nothing_opens_are_told)
+    # The desktop's opener, as xdg-open is on a desktop with no browser and no mail program: it
+    # says so on standard error and ends with status 3.
+    mkdir -p "$work/opener"
+    printf '#!/bin/sh\necho "xdg-open: no method available for opening $1" >&2\nexit 3\n' >"$work/opener/xdg-open"
+    chmod +x "$work/opener/xdg-open"
+    PATH="$work/opener:$PATH" start_with_window
+    # The Help page's contact line, at (20, 348) to (411, 374) in the window.
+    click_tab 9
+    click_in_window 60 361
+    wait_until 10 "a click on a link that nothing opens showed no prompt" dialog_shown
+    wait_until 10 "no window is listed as \"Prompt\"" eval 'wmctrl -l | grep " Prompt$" >/dev/null'
+    # The address can be copied out of the prompt.
+    xdotool key ctrl+a ctrl+c
+    expect_clip $'No program could open the link. Copy its address from here:\nmailto:support@vastrode.example'
+    xdotool key Return
+    wait_until 10 "Enter did not close the prompt" no_dialog_shown
+    # An opener that opens the address: nothing to tell.
+    printf '#!/bin/sh\nprintf "%%s" "$1" >"%s"\n' "$work/opened" >"$work/opener/xdg-open"
+    click_in_window 60 361
+    wait_until 10 "the link was not handed to the opener" test -s "$work/opened"
+    [ "$(cat "$work/opened")" = "mailto:support@vastrode.example" ] || fail "the opener was given $(cat "$work/opened")"
+    nap 1
+    no_dialog_shown || fail "a link that was opened showed a prompt"
+    ;;
   *)
     fail "unknown case"
     ;;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWheelEvent>
 #include <fstream>
 #include <functional>
@@ -460,6 +462,107 @@ TEST_F(UiPages, AutostartFailureIsPrompted) {
   }
   qputenv("XDG_CONFIG_HOME", saved);
   QFile::remove(blocker);
+}
+
+// Handles events until the condition holds, for 10 s at most; whether it holds.
+bool Eventually(const std::function<bool()>& holds) {
+  QDeadlineTimer deadline(10000);
+  while (!holds()) {
+    if (deadline.hasExpired()) return false;
+    QTest::qWait(20);
+  }
+  return true;
+}
+
+// The desktop's opener of addresses, put first on PATH for a test: one that ends with the status
+// given (xdg-open ends with 3 when it finds no program for the address), or none at all when the
+// status is negative. The opener writes the address it was given to `opened`.
+class FakeOpener {
+ public:
+  explicit FakeOpener(int status) : savedPath(qgetenv("PATH")), savedBrowser(qgetenv("BROWSER")) {
+    folder = QDir::temp().filePath(QStringLiteral("vx-ui-opener"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    opened = QDir(folder).filePath(QStringLiteral("opened"));
+    if (status >= 0) {
+      QFile script(QDir(folder).filePath(QStringLiteral("xdg-open")));
+      script.open(QIODevice::WriteOnly);
+      const QString text = QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" >'%1'\nexit %2\n").arg(opened).arg(status);
+      script.write(text.toLocal8Bit());
+      script.close();
+      script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+      qputenv("PATH", folder.toLocal8Bit() + ":" + savedPath);
+    } else {
+      // Nothing to open an address with: no opener, no browser.
+      qputenv("PATH", folder.toLocal8Bit());
+      qunsetenv("BROWSER");
+    }
+  }
+  ~FakeOpener() {
+    qputenv("PATH", savedPath);
+    if (!savedBrowser.isEmpty()) qputenv("BROWSER", savedBrowser);
+    QDir(folder).removeRecursively();
+  }
+  QString Opened() const {
+    QFile file(opened);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
+ private:
+  QByteArray savedPath, savedBrowser;
+  QString folder, opened;
+};
+
+// The Help page's contact line and the addresses in its about text.
+TEST_F(UiPages, LinksThatNothingOpensAreToldWithTheirAddress) {
+  PromptRecorder recorder;
+  CVastrodeDlg window(false);
+  window.show();
+  Settle();
+  auto* help = PageAt<CHelpDialog>(window, 9);
+  auto* contact = static_cast<CHyperLink*>(help->Control(1094));
+  auto* about = qobject_cast<QTextBrowser*>(help->Control(1093));
+  ASSERT_NE(about, nullptr);
+  const std::wstring told = L"No program could open the link. Copy its address from here:\n";
+  {
+    FakeOpener opener(3);
+    QTest::mouseClick(contact, Qt::LeftButton);
+    ASSERT_TRUE(Eventually([&] { return recorder.prompts.size() == 1; }));
+    EXPECT_EQ(recorder.prompts[0].message, told + L"mailto:support@vastrode.example");
+    EXPECT_EQ(recorder.prompts[0].title, L"");
+    emit about->anchorClicked(QUrl(QStringLiteral("https://vastrode.example")));
+    ASSERT_TRUE(Eventually([&] { return recorder.prompts.size() == 2; }));
+    EXPECT_EQ(recorder.prompts[1].message, told + L"https://vastrode.example");
+  }
+  {
+    FakeOpener none(-1);
+    QTest::mouseClick(contact, Qt::LeftButton);
+    ASSERT_TRUE(Eventually([&] { return recorder.prompts.size() == 3; }));
+    EXPECT_EQ(recorder.prompts[2].message, told + L"mailto:support@vastrode.example");
+  }
+  {
+    // Opened: nothing to tell.
+    FakeOpener opener(0);
+    QTest::mouseClick(contact, Qt::LeftButton);
+    ASSERT_TRUE(Eventually([&] { return !opener.Opened().isEmpty(); }));
+    EXPECT_EQ(opener.Opened(), QStringLiteral("mailto:support@vastrode.example"));
+    // The opener has ended by the time the link's handling is: a prompt would be asked for then.
+    QTest::qWait(500);
+    EXPECT_EQ(recorder.prompts.size(), 3u);
+  }
+}
+
+// What a prompt says can be selected and copied from the keyboard, and Enter still closes it.
+TEST(UiPopups, PromptTextCanBeCopied) {
+  CPromptDialog prompt(L"", L"first line\nhttps://vastrode.example", 31, 0);
+  prompt.show();
+  Settle();
+  ASSERT_EQ(QApplication::focusWidget(), prompt.messageStatic);
+  QTest::keyClick(prompt.messageStatic, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(prompt.messageStatic->selectedText(),
+            QStringLiteral("first line") + QChar(0x2029) + QStringLiteral("https://vastrode.example"));
+  QTest::keyClick(prompt.messageStatic, Qt::Key_Return);
+  EXPECT_EQ(prompt.result(), QDialog::Accepted);
 }
 
 TEST(UiAutostart, ExecValueQuotesThePathAsDesktopEntriesRequire) {
