@@ -41,7 +41,47 @@ LeadByte Lead(unsigned char b) {
   return {0, 0, 0};
 }
 
+// One character of UTF-8 from its lead byte, which is not ASCII, and how many bytes it takes. What
+// is not UTF-8 becomes U+FFFD: one for a stray byte, one for the lead byte and the continuation
+// bytes that were sound so far. A sequence that is sound but cut off by the end of the bytes takes
+// no bytes when more may come (not final): it waits for the next piece.
+struct Sequence {
+  char32_t character;
+  size_t length;
+};
+Sequence DecodeSequence(const unsigned char* bytes, size_t length, bool final) {
+  const unsigned char b = bytes[0];
+  const LeadByte lead = Lead(b);
+  if (lead.length == 0) return {kReplacement, 1};
+  size_t have = 1;
+  for (; have < size_t(lead.length) && have < length; ++have) {
+    const unsigned char next = bytes[have];
+    const unsigned char low = have == 1 ? lead.low : 0x80, high = have == 1 ? lead.high : 0xBF;
+    if (next < low || next > high) return {kReplacement, have};
+  }
+  if (have < size_t(lead.length)) return {kReplacement, final ? have : 0};
+  char32_t c = b & (0x7F >> lead.length);
+  for (int k = 1; k < lead.length; ++k) c = (c << 6) | (bytes[k] & 0x3F);
+  return {c, have};
+}
+
 }  // namespace
+
+std::wstring Utf8AsCopiedText(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  std::wstring out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    if (bytes[i] < 0x80) {
+      out += wchar_t(bytes[i++]);
+      continue;
+    }
+    const Sequence sequence = DecodeSequence(bytes + i, text.size() - i, true);
+    out += wchar_t(sequence.character);
+    i += sequence.length;
+  }
+  return out;
+}
 
 TextPrint TextHasher::Finish() const {
   const size_t count = 2 * pairs + (halfPair ? 1 : 0);
@@ -212,40 +252,14 @@ size_t EngineTextBuilder::PutAscii(const unsigned char* bytes, size_t i, size_t 
 size_t EngineTextBuilder::DecodeUtf8(const unsigned char* bytes, size_t length, bool final) {
   size_t i = 0;
   while (i < length) {
-    unsigned char b = bytes[i];
-    if (b < 0x80) {
+    if (bytes[i] < 0x80) {
       i = PutAscii(bytes, i, length);
       continue;
     }
-    LeadByte lead = Lead(b);
-    if (lead.length == 0) {
-      Put(kReplacement);
-      ++i;
-      continue;
-    }
-    // Check the bytes that are there; a sequence that is sound so far but cut off by the end of
-    // this piece waits for the next one.
-    int have = 1;
-    bool sound = true;
-    for (; have < lead.length && i + have < length; ++have) {
-      unsigned char next = bytes[i + have];
-      unsigned char low = have == 1 ? lead.low : 0x80, high = have == 1 ? lead.high : 0xBF;
-      if (next < low || next > high) {
-        sound = false;
-        break;
-      }
-    }
-    if (!sound || (have < lead.length && final)) {
-      // One U+FFFD for the lead byte and the continuation bytes that were sound so far.
-      Put(kReplacement);
-      i += size_t(have);
-      continue;
-    }
-    if (have < lead.length) return i;
-    char32_t c = b & (0x7F >> lead.length);
-    for (int k = 1; k < lead.length; ++k) c = (c << 6) | (bytes[i + k] & 0x3F);
-    Put(c);
-    i += lead.length;
+    const Sequence sequence = DecodeSequence(bytes + i, length - i, final);
+    if (sequence.length == 0) return i;
+    Put(sequence.character);
+    i += sequence.length;
   }
   return i;
 }

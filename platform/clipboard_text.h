@@ -60,6 +60,10 @@ class TextHasher {
   uint32_t firstOfPair = 0;
 };
 
+// UTF-8 read as a copied text's is, without its line ends translated: bytes that are not UTF-8
+// become U+FFFD, one for a stray byte, one for the start of a sequence that breaks off.
+std::wstring Utf8AsCopiedText(std::string_view text);
+
 // What is left of a text too large for any use: enough of its end to tell whether its last
 // non-blank line is a command line. Fed one character at a time.
 class LastLineHead {

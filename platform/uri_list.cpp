@@ -1,7 +1,7 @@
 #include "platform/uri_list.h"
 
 #include "engine/limits.h"
-#include "engine/text.h"
+#include "platform/clipboard_text.h"
 
 namespace vx {
 
@@ -62,7 +62,9 @@ bool LocalPathOfUrl(std::string_view url, std::string_view& encodedPath) {
 
 void UriListReader::Add(std::string_view bytes) {
   while (!foreign && !bytes.empty()) {
-    const size_t end = bytes.find('\n');
+    // CR LF ends a line, and so does a CR or a LF alone, as programs write them: the empty line
+    // between the CR and the LF of a pair is skipped as any blank line is.
+    const size_t end = bytes.find_first_of("\r\n");
     if (end == std::string_view::npos) return Hold(bytes);
     if (partial.empty() && !partialCut) {
       TakeLine(bytes.substr(0, end), false);
@@ -88,7 +90,7 @@ void UriListReader::TakeLine(std::string_view line, bool cut) {
     line = line.substr(0, kMaxLineBytes);
     cut = true;
   }
-  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
   while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
   if (line.empty() || line.front() == '#') return;
   std::string_view encodedPath;
@@ -101,7 +103,9 @@ void UriListReader::TakeLine(std::string_view line, bool cut) {
   std::wstring path;
   if (!cut) {
     PercentDecode(encodedPath, decoded);
-    path = FromUtf8(decoded);
+    // No file name holds a NUL ("%00"): that line names no file, and the rest of the list is read.
+    if (decoded.find('\0') != std::string::npos) return;
+    path = Utf8AsCopiedText(decoded);
   }
   ++names;
   characters += path.size() + 2;

@@ -1402,6 +1402,22 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     xdotool key ctrl+a BackSpace Return
     one_entry_with Prompt
     ;;
+  file_list_names_as_programs_write_them)
+    start_program /background
+    wait_until_ready
+    # A name ends at a CR alone, a LF alone or a CR LF; "%00" makes a name no file name, skipped with
+    # the rest of the list read; bytes that are not UTF-8 read as U+FFFD, as in copied text.
+    copy_file_list() {
+      printf '%s' 'file:///tmp/one'$'\r''file:///tmp/t%00wo'$'\n''file:///tmp/three'$'\r\n' \
+        'file:///tmp/f%FFour'$'\r''file:///tmp/caf%C3.%E2%82'$'\n''file:///tmp/%E2%82%AC' |
+        xclip -selection clipboard -t text/uri-list -i
+    }
+    copy_read copy_file_list
+    copy 'vx.p $<tfile.1>'
+    expect_clip $'one\nthree\nf\xef\xbf\xbdour\ncaf\xef\xbf\xbd.\xef\xbf\xbd\n\xe2\x82\xac'
+    copy 'vx.p $<tfile.2>'
+    expect_clip $'/tmp/one\n/tmp/three\n/tmp/f\xef\xbf\xbdour\n/tmp/caf\xef\xbf\xbd.\xef\xbf\xbd\n/tmp/\xe2\x82\xac'
+    ;;
   links_that_nothing_opens_are_told)
     # The desktop's opener, as xdg-open is on a desktop with no browser and no mail program: it
     # says so on standard error and ends with status 3.

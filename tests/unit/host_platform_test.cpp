@@ -71,6 +71,8 @@ TEST(HostClipboardText, CharactersBeyondAsciiCrossBothWaysAndBadInputBecomesRepl
                         Case{"\xED\xA0\x80", L"\xFFFD\xFFFD\xFFFD"}, Case{"\xF4\x90\x80\x80", L"\xFFFD\xFFFD\xFFFD\xFFFD"},
                         Case{"ab\xE4\xB8", L"ab\xFFFD"}, Case{"\xE4\xB8x\xB8", L"\xFFFDx\xFFFD"}}) {
     EXPECT_EQ(ReadUtf8(c.bytes), c.text) << c.bytes;
+    // A file list's names read the same, with no text around them.
+    EXPECT_EQ(Utf8AsCopiedText(c.bytes), c.text) << c.bytes;
   }
   // Values that are not characters are written as U+FFFD.
   EXPECT_EQ(WriteUtf8(std::wstring{L'a', wchar_t(0xD800), wchar_t(0x110000)}, ignored), "a\xEF\xBF\xBD\xEF\xBF\xBD");
@@ -249,6 +251,23 @@ TEST(HostUriList, LocalFileUrlsBecomeDecodedPathsHoweverTheListIsCut) {
     ASSERT_EQ(ReadUriList(list, paths, piece), UriListKind::kLocalFiles) << piece;
     EXPECT_EQ(paths, (std::vector<std::wstring>{L"/home/u/a b.txt", L"/tmp/\u00e9", L"/x"})) << piece;
   }
+}
+
+// As programs write lists: a line ends at a CR LF, a CR or a LF; "%00" makes a line name no file, and
+// the rest is read; what is not UTF-8 in a path reads as in a copied text.
+TEST(HostUriList, NamesEndAtEveryLineEndSkipNulAndReadBadUtf8AsCopiedText) {
+  const std::string list =
+      "file:///a\rfile:///b%00c\nfile:///d\r\nfile:///e%FFf\rfile:///g%C3.%E2%82\n\r\rfile:///%E2%82%AC%00\r"
+      "file:///%E2%82%AC";
+  for (size_t piece = 0; piece <= list.size(); ++piece) {
+    std::vector<std::wstring> paths;
+    ASSERT_EQ(ReadUriList(list, paths, piece), UriListKind::kLocalFiles) << piece;
+    EXPECT_EQ(paths, (std::vector<std::wstring>{L"/a", L"/d", L"/e\xFFFD" L"f", L"/g\xFFFD.\xFFFD", L"/\x20AC"}))
+        << piece;
+  }
+  // Nothing but names that are no file names: no file list.
+  std::vector<std::wstring> paths;
+  EXPECT_EQ(ReadUriList("file:///%00\r\n", paths), UriListKind::kNotLocalFiles);
 }
 
 TEST(HostUriList, ListsThatAreNotAllLocalFilesAreNotFileLists) {
