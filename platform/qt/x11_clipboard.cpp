@@ -1,10 +1,9 @@
 #include "platform/qt/x11_clipboard.h"
 
 #include <poll.h>
-#include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <future>
 #include <new>
 
@@ -15,81 +14,10 @@ namespace vx {
 using x11::Clock;
 using x11::Own;
 
-bool x11::Atoms::Intern(xcb_connection_t* x) {
-  const char* names[] = {"CLIPBOARD",  "TARGETS",       "TIMESTAMP",     "INCR",
-                         "UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "TEXT",
-                         "COMPOUND_TEXT", "text/uri-list", "VX_SELECTION"};
-  xcb_atom_t* slots[] = {&clipboard, &targets,  &timestamp,    &incr,    &utf8String, &textPlainUtf8,
-                         &textPlain, &text,     &compoundText, &uriList, &property};
-  xcb_intern_atom_cookie_t cookies[std::size(names)];
-  for (size_t i = 0; i < std::size(names); ++i) {
-    cookies[i] = xcb_intern_atom(x, 0, uint16_t(std::strlen(names[i])), names[i]);
-  }
-  bool all = true;
-  for (size_t i = 0; i < std::size(names); ++i) {
-    auto reply = Own(xcb_intern_atom_reply(x, cookies[i], nullptr));
-    if (reply) *slots[i] = reply->atom;
-    all = all && reply;
-  }
-  return all;
-}
-
-x11::Link::~Link() {
-  if (x != nullptr) xcb_disconnect(x);
-}
-
-bool x11::Link::Open(const std::string& displayName) {
-  int screenNumber = 0;
-  x = xcb_connect(displayName.c_str(), &screenNumber);
-  if (xcb_connection_has_error(x)) return false;
-  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x));
-  for (int i = 0; i < screenNumber && screens.rem > 0; ++i) xcb_screen_next(&screens);
-  if (screens.rem == 0) return false;
-  root = screens.data->root;
-  const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(x, &xcb_xfixes_id);
-  if (fixes == nullptr || !fixes->present) return false;
-  fixesEvent = fixes->first_event;
-  if (!Own(xcb_xfixes_query_version_reply(x, xcb_xfixes_query_version(x, 5, 0), nullptr))) return false;
-  if (!atoms.Intern(x)) return false;
-  pieceBytes = x11::PieceBytes(xcb_get_maximum_request_length(x));
-  window = xcb_generate_id(x);
-  xcb_create_window(x, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                    XCB_COPY_FROM_PARENT, 0, nullptr);
-  xcb_xfixes_select_selection_input(x, window, atoms.clipboard,
-                                    XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
-                                        XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
-                                        XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
-  xcb_flush(x);
-  return !xcb_connection_has_error(x);
-}
-
 X11Clipboard::Impl::~Impl() {
   Stop();
   if (x != nullptr) xcb_disconnect(x);
   if (wake >= 0) close(wake);
-}
-
-bool X11Clipboard::Impl::Open(const char* name) {
-  // The display is named for good now, so that a connection opened again later reaches the same
-  // one whatever becomes of $DISPLAY.
-  if (name == nullptr) name = std::getenv("DISPLAY");
-  if (name == nullptr) return false;
-  displayName = name;
-  x11::Link link;
-  if (!link.Open(displayName)) return false;
-  Adopt(link);
-  wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  return wake >= 0;
-}
-
-void X11Clipboard::Impl::Adopt(x11::Link& link) {
-  std::lock_guard<std::mutex> guard(connectionLock);
-  std::swap(x, link.x);
-  std::swap(root, link.root);
-  std::swap(window, link.window);
-  std::swap(fixesEvent, link.fixesEvent);
-  std::swap(atoms, link.atoms);
-  std::swap(pieceBytes, link.pieceBytes);
 }
 
 void X11Clipboard::Impl::Start(std::function<void()> change, std::function<void(bool reopened)> broke) {
@@ -105,6 +33,14 @@ void X11Clipboard::Impl::Stop() {
     stopping = true;
   }
   Wake();
+  {
+    std::unique_lock<std::mutex> guard(lock);
+    if (!endedSignal.wait_for(guard, x11::kStopWait, [this] { return ended; })) {
+      // The thread waits for a display that has stopped answering. The program's stop must not:
+      // the connection, which has nothing left to do, is cut under the wait.
+      shutdown(connectionFd, SHUT_RDWR);
+    }
+  }
   thread.join();
 }
 
@@ -127,18 +63,21 @@ std::shared_ptr<const x11::Offer> X11Clipboard::Impl::CurrentOffer() {
 }
 
 bool X11Clipboard::Impl::TakeOwnership(std::shared_ptr<const x11::Offer> placed) {
-  {
-    std::lock_guard<std::mutex> guard(lock);
-    offer = placed;
-    ++takes;
-  }
   bool taken;
   {
-    std::lock_guard<std::mutex> guard(connectionLock);
-    // The offer is in place before the clipboard is ours, so that the first request finds it.
+    std::lock_guard<std::mutex> connection(connectionLock);
+    if (givenUp) return false;
+    {
+      // The offer is in place before the clipboard is ours, so that the first request finds it.
+      std::lock_guard<std::mutex> guard(lock);
+      offer = placed;
+      ++takes;
+    }
     xcb_set_selection_owner(x, window, atoms.clipboard, XCB_CURRENT_TIME);
     auto owner = x11::Own(xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, atoms.clipboard), nullptr));
-    taken = owner && owner->owner == window;
+    // No answer: the connection broke. The offer waits for the next one, which takes the clipboard
+    // for it unless another program copied meanwhile, or the write fails when none can be had.
+    taken = !owner || owner->owner == window;
   }
   // The reply may have brought events along, which the thread must not sleep on.
   Wake();
@@ -173,23 +112,28 @@ void X11Clipboard::Impl::Run() {
     }
     const Clock::time_point now = Clock::now();
     if (!broken && xcb_connection_has_error(x)) OnBroken(now);
-    if (broken && reconnectAt <= now) {
-      Reconnect(now);
-      // Events may have come with the new connection's first answers.
-      if (!broken) continue;
-    }
+    // Events may have come with the new connection's first answers.
+    if (broken && Reconnect(now)) continue;
     Expire(now);
     const Clock::time_point next = NextDeadline();
     int timeout = -1;
     if (next != Clock::time_point::max()) {
       timeout = int(std::chrono::ceil<std::chrono::milliseconds>(std::max(next - now, Clock::duration(0))).count());
     }
-    pollfd waits[2] = {{broken ? -1 : xcb_get_file_descriptor(x), POLLIN, 0}, {wake, POLLIN, 0}};
-    poll(waits, 2, timeout);
+    pollfd waits[3] = {{broken ? -1 : xcb_get_file_descriptor(x), POLLIN, 0},
+                       {wake, POLLIN, 0},
+                       {opening ? opening->Fd() : -1, POLLIN, 0}};
+    poll(waits, 3, timeout);
     uint64_t told;
     [[maybe_unused]] ssize_t drained = read(wake, &told, sizeof told);
   }
   if (reading) FailReading();
+  opening.reset();
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    ended = true;
+  }
+  endedSignal.notify_all();
 }
 
 void X11Clipboard::Impl::Handle(const xcb_generic_event_t& event) {
@@ -236,10 +180,12 @@ void X11Clipboard::Impl::OnOwnerChange(const xcb_xfixes_selection_notify_event_t
     // The program's own write, which it has told of already.
     ownedSince = change.selection_timestamp;
     ++takesSeen;
+    othersOwner = XCB_NONE;
     return;
   }
   // Another program's copy (or the clipboard emptied): told first, so that a reading it outdates
   // ends after the change is known.
+  othersOwner = change.owner;
   foreignChange();
   if (reading && reading->owner != change.owner) FailReading();
 }
@@ -254,44 +200,9 @@ void X11Clipboard::Impl::OnSelectionClear() {
   if (takesSeen == takes) offer.reset();
 }
 
-void X11Clipboard::Impl::OnBroken(Clock::time_point now) {
-  // The display went away, or closed this connection alone (a program may kill any client). What
-  // the connection carried ends with it; readings end empty until another is open.
-  broken = true;
-  transfers.clear();
-  if (reading) FailReading();
-  reconnectTries = 0;
-  reconnectAt = now;
-}
-
-void X11Clipboard::Impl::Reconnect(Clock::time_point now) {
-  x11::Link link;
-  if (link.Open(displayName)) {
-    // The broken connection goes with the link.
-    Adopt(link);
-    broken = false;
-    reconnectAt = Clock::time_point::max();
-    ownedSince = XCB_CURRENT_TIME;
-    {
-      // The display gave the program's clipboard away with the old connection.
-      std::lock_guard<std::mutex> guard(lock);
-      offer.reset();
-      takesSeen = takes;
-    }
-    connectionBroke(true);
-    return;
-  }
-  if (++reconnectTries == x11::kReconnectTries) {
-    reconnectAt = Clock::time_point::max();
-    connectionBroke(false);
-    return;
-  }
-  reconnectAt = now + x11::kReconnectPause * reconnectTries;
-}
-
 Clock::time_point X11Clipboard::Impl::NextDeadline() const {
   Clock::time_point next = reading ? reading->deadline : Clock::time_point::max();
-  next = std::min(next, reconnectAt);
+  next = std::min(next, opening ? reconnectEnd : reconnectAt);
   for (const x11::Transfer& t : transfers) next = std::min(next, t.deadline);
   return next;
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The inside of X11Clipboard, shared by its three files: the connection and its thread
-// (x11_clipboard.cpp), the reading of another owner's text (x11_clipboard_reading.cpp) and the
-// serving of the program's own (x11_clipboard_serving.cpp). What the lock guards is shared with
-// the other threads; what follows it is the clipboard thread's alone.
+// The inside of X11Clipboard, shared by its four files: the thread and the program's takings
+// (x11_clipboard.cpp), opening connections and replacing one that broke
+// (x11_clipboard_connection.cpp), the reading of another owner's text (x11_clipboard_reading.cpp)
+// and the serving of the program's own (x11_clipboard_serving.cpp). What the lock guards is shared
+// with the other threads; what follows it is the clipboard thread's alone.
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -55,10 +57,17 @@ Reply<T> Own(T* reply) {
   return Reply<T>(reply, &std::free);
 }
 
+// How long opening a connection may take: its set-up and the few questions that follow. A display
+// that takes the connection and never answers costs this much, then the opening is left to itself.
+// A broken connection is replaced within the same time from the break, or given up.
+inline constexpr std::chrono::milliseconds kConnectTime(5000);
 // A broken connection is opened again at once, then after pauses growing by this much, this many
-// times in all, before the clipboard is given up.
+// times at most, while the time to replace it lasts.
 inline constexpr std::chrono::milliseconds kReconnectPause(1000);
 inline constexpr int kReconnectTries = 3;
+// How long the stop waits for the clipboard's thread before it cuts the connection under a request
+// that the display does not answer, which ends the thread's wait at once.
+inline constexpr std::chrono::milliseconds kStopWait(500);
 
 struct Atoms {
   xcb_atom_t clipboard = 0, targets = 0, timestamp = 0, incr = 0, utf8String = 0, textPlainUtf8 = 0,
@@ -75,11 +84,37 @@ struct Link {
   uint8_t fixesEvent = 0;
   Atoms atoms;
   size_t pieceBytes = kPieceBytes;  // what one request of this server can carry
+  // The clipboard's owner when the link was opened, and a time of the display's from just before.
+  xcb_window_t owner = XCB_NONE;
+  xcb_timestamp_t openedAt = XCB_CURRENT_TIME;
   Link() = default;
   Link(const Link&) = delete;
   Link& operator=(const Link&) = delete;
   ~Link();
+  // Blocks as long as the display takes to answer: see Opening.
   bool Open(const std::string& displayName);
+};
+
+// A link opened on a thread of its own, so that a display that takes the connection and never
+// answers holds that thread alone: the opening is then left to end by itself, and whatever it
+// opens after all is closed again.
+class Opening {
+ public:
+  explicit Opening(const std::string& displayName);
+  ~Opening();
+  Opening(const Opening&) = delete;
+  Opening& operator=(const Opening&) = delete;
+  // Readable once the opening has ended.
+  int Fd() const;
+  bool Ended() const;
+  // Whether it ended before the time came.
+  bool WaitUntil(Clock::time_point deadline) const;
+  // Once ended: the link, or null when none could be opened.
+  std::unique_ptr<Link> Take();
+
+ private:
+  struct State;
+  std::shared_ptr<State> state;
 };
 
 // Bytes that several transfers may share while the clipboard moves on.
@@ -146,11 +181,19 @@ class X11Clipboard::Impl {
  private:
   void Run();
   void Wake();
-  // Takes the link's connection for the component's, leaving it the one that was in use.
+  // Takes the link's connection for the component's, leaving it the one that was in use. With
+  // connectionLock held.
   void Adopt(x11::Link& link);
-  // After the connection broke: ends what it carried and opens another, or tries again later.
+  // After the connection broke: ends what it carried, and opens another within the time
+  // (x11_clipboard_connection.cpp).
   void OnBroken(x11::Clock::time_point now);
-  void Reconnect(x11::Clock::time_point now);
+  // Drives the opening of a new connection; true once one is in use.
+  bool Reconnect(x11::Clock::time_point now);
+  void Reconnected(x11::Link& link);
+  // Takes the clipboard for the offer at the display's time given, unless another program copied
+  // after it.
+  void TakeBack(const std::shared_ptr<const x11::Offer>& current, xcb_timestamp_t time);
+  void GiveUp();
   void Handle(const xcb_generic_event_t& event);
   void OnOwnerChange(const xcb_xfixes_selection_notify_event_t& change);
   void OnSelectionClear();
@@ -184,7 +227,7 @@ class X11Clipboard::Impl {
   void EndTransfer(std::vector<x11::Transfer>::iterator transfer);
 
   // The link in use. The thread changes it only under connectionLock, which the UI thread holds
-  // while it takes the clipboard.
+  // while it takes the clipboard, and so does the thread while it places an offer on a new link.
   xcb_connection_t* x = nullptr;
   xcb_window_t root = XCB_NONE;
   xcb_window_t window = XCB_NONE;  // owns the clipboard for the program's writes
@@ -193,6 +236,7 @@ class X11Clipboard::Impl {
   uint8_t fixesEvent = 0;
   x11::Atoms atoms;
   std::mutex connectionLock;
+  bool givenUp = false;  // no connection could replace the broken one; under connectionLock
   std::string displayName;
   int wake = -1;
   std::thread thread;
@@ -204,6 +248,9 @@ class X11Clipboard::Impl {
   std::shared_ptr<const x11::Offer> offer;
   uint64_t takes = 0;  // the program's takings of the clipboard, counted when asked for
   bool stopping = false;
+  bool ended = false;  // the thread's loop is over
+  std::condition_variable endedSignal;
+  int connectionFd = -1;  // of the link in use
 
   // The thread's own.
   std::deque<std::function<void(ClipboardContent)>> waitingReads;
@@ -215,9 +262,14 @@ class X11Clipboard::Impl {
   std::weak_ptr<const x11::Bytes> latin1;
   xcb_timestamp_t ownedSince = XCB_CURRENT_TIME;
   uint64_t takesSeen = 0;  // those the display has told of
+  // The owner of another program's copy, as the display last told of it: what a new connection
+  // finds there is a copy made while none was open when the owner differs.
+  xcb_window_t othersOwner = XCB_NONE;
   bool broken = false;
   int reconnectTries = 0;
   x11::Clock::time_point reconnectAt = x11::Clock::time_point::max();
+  x11::Clock::time_point reconnectEnd = x11::Clock::time_point::max();
+  std::unique_ptr<x11::Opening> opening;
 };
 
 }  // namespace vx

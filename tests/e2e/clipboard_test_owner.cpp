@@ -22,10 +22,18 @@
 //   asks-unread N TARGET    takes no selection: asks the clipboard's owner for TARGET N times at
 //                           once, each into a property of its own, and reads none of the answers;
 //                           prints "asked" once all are answered, and stays until it is killed
+//   relay                   takes no selection: a display of its own that passes every connection
+//                           on to this one; prints its name (":N"), then "ready". From SIGUSR1 on
+//                           it holds every new connection, never answering it, as a display that
+//                           has stopped answering: prints "holding", then "held" for each. Ends on
+//                           SIGTERM
 // Prints "ready" once it owns the selection (or shows its window), and "asked" at the first request
 // for it; exits when it loses it, or at the end of its part.
 #include <poll.h>
+#include <pthread.h>
 #include <xcb/xcb.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +48,7 @@
 #include <vector>
 
 #include "platform/qt/x11_selection_protocol.h"
+#include "tests/x11/display_relay.h"
 
 namespace {
 
@@ -195,10 +204,36 @@ void AskUnread(int count, xcb_atom_t target) {
   }
 }
 
+void Say(const char* line) {
+  std::puts(line);
+  std::fflush(stdout);
+}
+
+// A display of its own in front of this one (the mode "relay").
+int Relay() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int s : {SIGUSR1, SIGTERM, SIGINT}) sigaddset(&signals, s);
+  // Blocked before the relay's thread starts, which keeps the mask: only the wait below takes them.
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  vx::test::DisplayRelay relay;
+  if (relay.Name().empty()) return 2;
+  relay.OnHeld([] { Say("held"); });
+  Say(relay.Name().c_str());
+  Say("ready");
+  for (;;) {
+    int got = 0;
+    if (sigwait(&signals, &got) != 0 || got != SIGUSR1) return 0;
+    relay.Hold();
+    Say("holding");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "relay") return Relay();
   int screenNumber = 0;
   x = xcb_connect(nullptr, &screenNumber);
   if (xcb_connection_has_error(x)) return 2;

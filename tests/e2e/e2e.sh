@@ -1106,17 +1106,61 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     ;;
   clipboard_connection_broken_alone)
     # Another program closes the connection on which the program owns the clipboard (a program may
-    # kill any client): a new one is opened, the user is told, and copies are answered as before.
+    # kill any client): a new one is opened, the user is told, the last result is on the clipboard
+    # again, and copies are answered as before.
     start_program /background
     wait_until_ready
+    copy $'last\nvx.p 2'
+    expect_clip $'last\nlast'
     wait_until 10 "the program does not hold the clipboard" program_holds_clipboard
     "$VX_TEST_OWNER" kill-owner >/dev/null || fail "the clipboard's owner could not be killed"
     wait_until 10 "the broken connection was not told" grep -qF "the connection to the clipboard broke; a new one was opened" "$work/log"
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+    expect_clip $'last\nlast'
+    program_holds_clipboard || fail "the last result is offered by another program"
     copy $'one\ntwo\nvx.gl two'
     expect_clip $'one\ntwo\n'
     copy $'three\nvx.gl three'
     expect_clip $'three\n'
+    ;;
+  clipboard_reconnection_never_answered)
+    # The program's display is a relay to the case's X server that from a moment on takes new
+    # connections and never answers them, as a display that has stopped answering does. The
+    # clipboard's connection, cut then, cannot be replaced: the program says so within the time
+    # for a new connection (5 s) and ends through its stop; a stop signal meanwhile ends it within
+    # 5 s all the same.
+    for ending in itself SIGTERM; do
+      : >"$work/relay"
+      "$VX_TEST_OWNER" relay >"$work/relay" 2>&1 &
+      relay_pid=$!
+      pids+=("$relay_pid")
+      wait_until 10 "the relay did not start" grep -qx ready "$work/relay"
+      DISPLAY=$(head -1 "$work/relay") start_program /background
+      wait_until_ready
+      wait_until 10 "the program does not hold the clipboard" program_holds_clipboard
+      kill -USR1 "$relay_pid"
+      wait_until 10 "the relay does not hold new connections" grep -qx holding "$work/relay"
+      told_before=$(grep -cF "no new one can be opened" "$work/log")
+      "$VX_TEST_OWNER" kill-owner >/dev/null || fail "the clipboard's owner could not be killed"
+      cut=$(now_ms)
+      wait_until 10 "no new connection was tried" grep -qx held "$work/relay"
+      if [ $ending = SIGTERM ]; then
+        began=$(now_ms)
+        kill -TERM "$program_pid"
+        wait_for_exit "$program_pid" 5 || fail "the program ended with status $? on SIGTERM"
+        ended_within "$began" 5
+      else
+        # Room for a loaded machine past the 5 s.
+        wait_until 15 "the connection that cannot be replaced was not told" \
+          eval '[ "$(grep -cF "no new one can be opened" "$work/log")" -gt "$told_before" ]'
+        echo "told $(($(now_ms) - cut)) ms after the connection was cut"
+        wait_for_exit "$program_pid" 10
+        status=$?
+        [ $status = 1 ] || fail "the program ended with status $status when the clipboard was given up"
+      fi
+      kill "$relay_pid"
+      wait "$relay_pid" 2>/dev/null
+    done
     ;;
   display_gone_while_a_save_waits | display_gone_during_a_large_save)
     # The X server goes away (the end of a plain X session, a logout): the program ends through the

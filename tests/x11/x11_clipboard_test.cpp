@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <thread>
 
+#include "display_relay.h"
 #include "hidden_big_requests.h"
 #include "host_fakes.h"
 #include "platform/qt/x11_clipboard.h"
@@ -61,6 +63,13 @@ class Peer {
   }
   // Returns once the server has done all that was asked.
   void Sync() { std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr)); }
+  xcb_window_t ClipboardOwner() {
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+        xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, clipboard), nullptr), &std::free);
+    return owner ? owner->owner : XCB_NONE;
+  }
+  // The clipboard's text as UTF-8, whole.
+  std::string Text() { return ReadAtOnce({utf8})[0]; }
   // Offers UTF8_STRING; false when the request is not for the list of targets.
   bool AnswerTargets(const xcb_selection_request_event_t& request) {
     if (request.target != targets) return false;
@@ -199,10 +208,13 @@ class X11ClipboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X server";
-    clipboard = X11Clipboard::Open(nullptr, loop);
+    clipboard = X11Clipboard::Open(DisplayName(), loop);
     ASSERT_TRUE(clipboard);
     clipboard->SetChangeHandler([this] { ++changes; });
+    clipboard->SetBreakHandler([this](bool reopened) { broke.push_back(reopened); });
   }
+  // Null: $DISPLAY.
+  virtual const char* DisplayName() { return nullptr; }
   void TearDown() override { clipboard.reset(); }
   ClipboardContent ReadNow() {
     std::optional<ClipboardContent> found;
@@ -214,9 +226,14 @@ class X11ClipboardTest : public ::testing::Test {
     return loop.PumpUntil([&] { return changes >= n; });
   }
 
+  bool BreaksReach(size_t n) {
+    return loop.PumpUntil([&] { return broke.size() >= n; });
+  }
+
   FakeLoop loop;
   std::unique_ptr<X11Clipboard> clipboard;
   int changes = 0;
+  std::vector<bool> broke;  // what the component told of each break: whether a new connection took its place
 };
 
 TEST_F(X11ClipboardTest, OwnWritesAreToldWithinTheWriteAndOthersCopiesWhenTheyCome) {
@@ -337,8 +354,6 @@ TEST_F(X11ClipboardTest, OwnerThatLeavesHalfwayThroughATextEndsTheReadingAtOnce)
 // Another program may close any client's connection (as xkill does): the component opens a new one
 // and goes on hearing of copies, reading them and taking the clipboard.
 TEST_F(X11ClipboardTest, AConnectionClosedByAnotherProgramIsOpenedAgain) {
-  std::vector<bool> broke;
-  clipboard->SetBreakHandler([&](bool reopened) { broke.push_back(reopened); });
   ASSERT_TRUE(clipboard->WriteText(L"mine"));
   {
     Peer killer;
@@ -349,7 +364,7 @@ TEST_F(X11ClipboardTest, AConnectionClosedByAnotherProgramIsOpenedAgain) {
     xcb_kill_client(killer.x, owner->owner);
     killer.Sync();
   }
-  ASSERT_TRUE(loop.PumpUntil([&] { return !broke.empty(); }));
+  ASSERT_TRUE(BreaksReach(1));
   EXPECT_EQ(broke, std::vector<bool>{true});
   Peer other;
   other.TakeClipboard();
@@ -506,6 +521,194 @@ TEST(X11ClipboardDisplay, OpensTheDisplayItIsNamedWhateverDisplaySays) {
   ::setenv("DISPLAY", name.c_str(), 1);
   EXPECT_TRUE(named);
   EXPECT_FALSE(fromEnvironment);
+}
+
+// The component on a display reached through a relay, which the tests cut as a link that goes down,
+// hold as a display that takes connections and never answers them, or stall as a display that
+// has stopped.
+class X11ClipboardThroughRelay : public X11ClipboardTest {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X server";
+    // A write to a connection that went away fails, as in the program, instead of ending the test.
+    std::signal(SIGPIPE, SIG_IGN);
+    relay = std::make_unique<DisplayRelay>();
+    ASSERT_FALSE(relay->Name().empty());
+    X11ClipboardTest::SetUp();
+  }
+  void TearDown() override {
+    X11ClipboardTest::TearDown();
+    relay.reset();
+  }
+  const char* DisplayName() override { return relay->Name().c_str(); }
+
+  // Cuts the connection and waits until the component has told what came of it.
+  void CutAndAwaitTheNewConnection() {
+    const size_t breaks = broke.size();
+    relay->Cut();
+    ASSERT_TRUE(BreaksReach(breaks + 1));
+    ASSERT_TRUE(broke.back()) << "no new connection";
+  }
+  // Another program copies and ends; once the connection has been cut and replaced, the
+  // clipboard is still empty. The program's offer went with that copy, as it does only while its
+  // count of its own takings of the clipboard agrees with the display's.
+  void ExpectNothingOfferedAfterAnotherCopy() {
+    {
+      Peer other;
+      other.TakeClipboard();
+      ASSERT_TRUE(ChangesReach(changes + 1));
+    }
+    CutAndAwaitTheNewConnection();
+    Peer look;
+    EXPECT_EQ(look.ClipboardOwner(), xcb_window_t(XCB_NONE)) << "an offer was left behind";
+  }
+  void ExpectToStopPromptly() {
+    const auto began = std::chrono::steady_clock::now();
+    clipboard.reset();
+    const auto took = std::chrono::steady_clock::now() - began;
+    std::printf("stopped in %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+    // About half a second; the rest is room for a loaded machine.
+    EXPECT_LT(took, std::chrono::seconds(5));
+  }
+
+  std::unique_ptr<DisplayRelay> relay;
+};
+
+// What a new connection finds on the clipboard after a break: the program's last result is
+// offered again while nobody else has copied; a copy made while no connection was open is told
+// of and read; a copy from before the break is not told of again.
+TEST_F(X11ClipboardThroughRelay, ANewConnectionOffersTheLastResultOrReadsACopyMadeMeanwhile) {
+  struct Case {
+    bool programOwned;     // the clipboard held the program's result at the break, or another's copy
+    bool copiedMeanwhile;  // another program copied while no connection was open
+  };
+  int held = 0;
+  for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+    SCOPED_TRACE(std::string(c.programOwned ? "the program's result" : "another's copy") +
+                 (c.copiedMeanwhile ? ", copied meanwhile" : ""));
+    const size_t breaks = broke.size();
+    int told = changes;
+    Peer before;
+    if (c.programOwned) {
+      ASSERT_TRUE(clipboard->WriteText(L"last result"));
+      ++told;
+    } else {
+      before.TakeClipboard();
+      ASSERT_TRUE(ChangesReach(++told));
+    }
+    relay->Hold();
+    relay->Cut();
+    ASSERT_TRUE(relay->AwaitHeld(++held));
+    Peer meanwhile;
+    if (c.copiedMeanwhile) {
+      meanwhile.TakeClipboard();
+      meanwhile.Sync();
+    }
+    relay->Release();
+    ASSERT_TRUE(BreaksReach(breaks + 1));
+    EXPECT_TRUE(broke.back());
+    if (c.copiedMeanwhile) {
+      ASSERT_TRUE(ChangesReach(++told)) << "the copy made meanwhile was not told of";
+      std::thread owner([&] { meanwhile.ServeOnce("copied meanwhile"); });
+      EXPECT_EQ(ReadNow().text, L"copied meanwhile");
+      owner.join();
+    } else if (c.programOwned) {
+      Peer reader;
+      EXPECT_EQ(reader.Text(), "last result");
+    } else {
+      EXPECT_EQ(before.ClipboardOwner(), before.window);
+    }
+    // Nothing else was told: the next copy is the next change.
+    Peer next;
+    next.TakeClipboard();
+    ASSERT_TRUE(ChangesReach(++told));
+    EXPECT_EQ(changes, told);
+  }
+}
+
+// A result written while no connection is open (the old one broke, the new one is not answered
+// yet) is written all the same, and placed whole on the new connection once it is.
+TEST_F(X11ClipboardThroughRelay, AResultWrittenWhileNoConnectionIsOpenIsPlacedWholeOnTheNextOne) {
+  ASSERT_TRUE(clipboard->WriteText(L"before"));
+  relay->Hold();
+  relay->Cut();
+  ASSERT_TRUE(relay->AwaitHeld(1));
+  // Large enough to be handed over in pieces.
+  std::optional<std::string> expected = WriteLines(*clipboard, 620'000);
+  ASSERT_TRUE(expected) << "the write failed";
+  relay->Release();
+  ASSERT_TRUE(BreaksReach(1));
+  EXPECT_EQ(broke, std::vector<bool>{true});
+  Peer reader;
+  const std::string received = reader.Text();
+  EXPECT_TRUE(received == *expected) << received.size() << " bytes of " << expected->size();
+  ExpectNothingOfferedAfterAnotherCopy();
+}
+
+// Writes keep coming while the connection is cut and replaced: whichever side of the swap a write
+// falls on, readers get the last one whole, and the program's count of its takings stays right.
+TEST_F(X11ClipboardThroughRelay, WritesAcrossTheSwapOfConnectionsArePlacedWhole) {
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const size_t breaks = broke.size();
+    relay->Cut();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::string last;
+    for (int n = 0; broke.size() == breaks; ++n) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no new connection";
+      last = "result " + std::to_string(round) + "." + std::to_string(n);
+      ASSERT_TRUE(clipboard->WriteText(std::wstring(last.begin(), last.end()))) << last;
+      loop.PumpUi();
+    }
+    ASSERT_TRUE(broke.back());
+    Peer reader;
+    EXPECT_EQ(reader.Text(), last);
+    ExpectNothingOfferedAfterAnotherCopy();
+  }
+}
+
+// A display that takes the new connection and never answers it: the component gives up within the
+// time for a reconnection and says so; writes fail from then on.
+TEST_F(X11ClipboardThroughRelay, ANewConnectionNeverAnsweredIsGivenUpInTime) {
+  ASSERT_TRUE(clipboard->WriteText(L"mine"));
+  relay->Hold();
+  const auto cut = std::chrono::steady_clock::now();
+  relay->Cut();
+  ASSERT_TRUE(BreaksReach(1));
+  const auto took = std::chrono::steady_clock::now() - cut;
+  std::printf("given up %lld ms after the break\n",
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+  EXPECT_EQ(broke, std::vector<bool>{false});
+  EXPECT_LT(took, x11::kConnectTime + std::chrono::seconds(10));
+  EXPECT_FALSE(clipboard->WriteText(L"nowhere"));
+}
+
+TEST_F(X11ClipboardThroughRelay, StoppingWhileANewConnectionIsNotAnsweredIsPrompt) {
+  relay->Hold();
+  relay->Cut();
+  ASSERT_TRUE(relay->AwaitHeld(1));
+  ExpectToStopPromptly();
+}
+
+// The display stops while the component waits for its answer to a reading's first request.
+TEST_F(X11ClipboardThroughRelay, StoppingWhileTheDisplayDoesNotAnswerIsPrompt) {
+  Peer other;
+  other.TakeClipboard();
+  ASSERT_TRUE(ChangesReach(1));
+  relay->Stall();
+  clipboard->ReadAsync([](ClipboardContent) {});
+  ASSERT_TRUE(relay->AwaitStalledRequest());
+  ExpectToStopPromptly();
+}
+
+TEST(X11ClipboardDisplay, ADisplayThatNeverAnswersIsNotOpened) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X server";
+  DisplayRelay relay;
+  ASSERT_FALSE(relay.Name().empty());
+  relay.Hold();
+  FakeLoop loop;
+  EXPECT_FALSE(X11Clipboard::Open(relay.Name().c_str(), loop));
 }
 
 }  // namespace
