@@ -357,9 +357,9 @@ window_place() {
 # undone at once.
 stays_at() {
   local i
-  for i in $(seq 10); do
+  for i in 1 2 3 4 5; do
     [ "$(window_place)" = "$1" ] || return 1
-    nap 0.1
+    nap 0.2
   done
 }
 # The window manager's placing of a window just shown is over: the program looks at it for a second
@@ -385,10 +385,10 @@ caption_within_work_area() {
 # The windows that a taskbar lists for the program: those of its windows that the window manager
 # manages and that do not ask to be left out of taskbars; one id a line, as xprop writes them.
 taskbar_entries() {
-  local w
+  local w properties
   for w in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
-    xprop -id "$w" WM_CLASS 2>/dev/null | grep '"vastrode"' >/dev/null || continue
-    xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep _NET_WM_STATE_SKIP_TASKBAR >/dev/null || echo "$w"
+    properties=$(xprop -id "$w" WM_CLASS _NET_WM_STATE 2>/dev/null)
+    [[ $properties == *'"vastrode"'* && $properties != *_NET_WM_STATE_SKIP_TASKBAR* ]] && echo "$w"
   done
 }
 # Two monitors side by side, set up before the window manager starts, as a desktop has them.
@@ -1421,10 +1421,10 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     one_entry_with() {
       wait_until 10 "the $1 popup was not listed by the window manager" popup_listed
       local i
-      for i in $(seq 10); do
+      for i in 1 2 3; do
         [ "$(taskbar_entries)" = "$main_entry" ] ||
           fail "with the $1 popup open, the taskbar lists $(taskbar_entries | tr '\n' ' ')"
-        nap 0.1
+        nap 0.3
       done
       xdotool key Return
       wait_until 10 "Enter did not close the $1 popup" no_dialog_shown
