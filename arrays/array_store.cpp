@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <tuple>
 #include <stdexcept>
 
 #include "engine/convert.h"
@@ -20,6 +21,29 @@ constexpr milliseconds kLongestPause{5000};
 
 // The exit notice names this many arrays at most.
 constexpr size_t kNamesTold = 20;
+
+// Why a write did not go through, as the user is told when the program ends.
+const wchar_t* const kHeld = L"another program holds the database file";
+const wchar_t* const kFull = L"the disk is full";
+const wchar_t* const kOutOfTime = L"the time to write it ran out";
+constexpr int kSqliteFull = 13;
+
+// "a, b (why); c (why2)": names in order, those with one reason together, where it first comes.
+std::wstring NamesWithReasons(const std::vector<std::pair<std::wstring, std::wstring>>& named, size_t more) {
+  std::vector<std::pair<std::wstring, std::wstring>> groups;  // reason, names
+  for (const auto& [name, why] : named) {
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == why; });
+    if (group == groups.end()) {
+      groups.emplace_back(why, name);
+    } else {
+      group->second += L", " + name;
+    }
+  }
+  std::wstring text;
+  for (const auto& [why, names] : groups) text += (text.empty() ? L"" : L"; ") + names + L" (" + why + L")";
+  if (more > 0) text += L"; and " + std::to_wstring(more) + L" more";
+  return text;
+}
 
 milliseconds Doubled(milliseconds pause) { return std::min(pause * 2, kLongestPause); }
 
@@ -57,7 +81,8 @@ void CArrayStore::EvictLeastRecentlyUsed() { Push(Job{Kind::kEviction, {}, nullp
 
 void CArrayStore::Push(Job job) {
   std::lock_guard<std::mutex> guard(lock);
-  if (job.kind == Kind::kArray) unsaved[job.name] = Unwritten{job.array, ++saved, job.row};
+  if (job.kind == Kind::kArray) unsaved[job.name] = Unwritten{job.array, ++saved, job.row, {}};
+  if (job.kind == Kind::kSetting) unwrittenSettings.try_emplace(job.name);
   if (closed) return;  // an array stays reachable for what is left of the session
   // A newer array or value of the name makes the ones that wait or failed needless; behind a file
   // that another program holds, they would only keep their arrays in memory.
@@ -217,12 +242,34 @@ std::vector<std::wstring> CArrayStore::Unsaved() const {
 }
 
 std::wstring CArrayStore::UnsavedNotice() const {
-  const std::vector<std::wstring> names = Unsaved();
-  if (names.empty()) return {};
-  std::wstring text = L"arrays not saved: ";
-  const size_t shown = std::min(names.size(), kNamesTold);
-  for (size_t i = 0; i < shown; ++i) text += (i == 0 ? L"" : L", ") + names[i];
-  if (names.size() > shown) text += L" and " + std::to_wstring(names.size() - shown) + L" more";
+  std::vector<std::tuple<uint64_t, std::wstring, std::wstring>> arrays;
+  std::vector<std::pair<std::wstring, std::wstring>> settings;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    // What was never tried failed for what held up the tries before it, or for want of time.
+    const std::wstring untried = lastHindrance.empty() ? kOutOfTime : lastHindrance;
+    for (const auto& [name, entry] : unsaved) {
+      arrays.emplace_back(entry.order, name, entry.why.empty() ? untried : entry.why);
+    }
+    for (const auto& [name, why] : unwrittenSettings) settings.emplace_back(name, why.empty() ? untried : why);
+  }
+  std::sort(arrays.begin(), arrays.end());
+  std::sort(settings.begin(), settings.end());
+  std::wstring text;
+  if (!arrays.empty()) {
+    const size_t shown = std::min(arrays.size(), kNamesTold);
+    std::vector<std::pair<std::wstring, std::wstring>> named;
+    for (size_t i = 0; i < shown; ++i) named.emplace_back(std::get<1>(arrays[i]), std::get<2>(arrays[i]));
+    text = arrays.size() == 1 ? L"This array could not be saved and its contents are lost: "
+                              : L"These arrays could not be saved and their contents are lost: ";
+    text += NamesWithReasons(named, arrays.size() - shown) + L".";
+  }
+  if (!settings.empty()) {
+    text += text.empty() ? L"" : L" ";
+    text += settings.size() == 1 ? L"This setting could not be saved and its value is lost: "
+                                 : L"These settings could not be saved and their values are lost: ";
+    text += NamesWithReasons(settings, 0) + L".";
+  }
   return text;
 }
 
@@ -242,6 +289,8 @@ bool CArrayStore::Superseded(const Job& job) const {
 }
 
 void CArrayStore::Written(const Job& job, int64_t row) {
+  lastHindrance.clear();
+  if (job.kind == Kind::kSetting && !Superseded(job)) unwrittenSettings.erase(job.name);
   if (job.kind != Kind::kArray) return;
   if (job.row) *job.row = row;
   // The file takes this name again: a later failure is news.
@@ -257,8 +306,16 @@ void CArrayStore::Forget(Kind kind, const std::wstring& name) {
   }
 }
 
+void CArrayStore::Hindered(const Job& job, const std::wstring& why) {
+  lastHindrance = why;
+  if (job.kind == Kind::kSetting) unwrittenSettings[job.name] = why;
+  if (job.kind != Kind::kArray) return;
+  auto entry = unsaved.find(job.name);
+  if (entry != unsaved.end() && entry->second.array == job.array) entry->second.why = why;
+}
+
 CArrayStore::Outcome CArrayStore::Attempt(const Job& job, std::chrono::milliseconds wait, std::wstring& failure,
-                                          int64_t& row) {
+                                          std::wstring& why, int64_t& row) {
   writer.SetWait(std::max(wait, milliseconds(1)));
   try {
     switch (job.kind) {
@@ -274,14 +331,21 @@ CArrayStore::Outcome CArrayStore::Attempt(const Job& job, std::chrono::milliseco
     }
     return Outcome::kWritten;
   } catch (const CppSQLite3Exception& e) {
-    if (e.IsBusy()) return Outcome::kBusy;
+    if (e.IsBusy()) {
+      why = kHeld;
+      return Outcome::kBusy;
+    }
     failure = writer.Describe(e);
+    why = e.ErrorCode() == kSqliteFull ? std::wstring(kFull) : L"the database file cannot be used: " + failure;
   } catch (const std::bad_alloc&) {
     failure = L"bad allocation";
+    why = L"memory ran out";
   } catch (const std::exception& e) {
     failure = vx::WidenMessage(e.what());
+    why = L"writing it failed: " + failure;
   } catch (...) {
-    // The array operations let nothing else out; a setting's failure is not told.
+    // The array operations let nothing else out; a setting's failure is told only at the end.
+    why = L"writing it failed";
   }
   return Outcome::kFailed;
 }
@@ -328,10 +392,11 @@ void CArrayStore::Run() {
     }
     writing = true;
     guard.unlock();
-    std::wstring failure;
+    std::wstring failure, why;
     int64_t row = 0;
-    const Outcome outcome = Attempt(job, kWriteWait, failure, row);
+    const Outcome outcome = Attempt(job, kWriteWait, failure, why, row);
     guard.lock();
+    if (outcome != Outcome::kWritten) Hindered(job, why);
     const auto now = Clock::now();
     std::wstring notice;
     if (job.kind == Kind::kEviction) {
@@ -394,12 +459,16 @@ void CArrayStore::FinalTries(std::unique_lock<std::mutex>& guard) {
     const auto now = Clock::now();
     if (now >= closeDeadline) break;
     guard.unlock();
-    std::wstring failure;
+    std::wstring failure, why;
     int64_t row = 0;
     const Outcome outcome =
-        Attempt(job, std::chrono::duration_cast<milliseconds>(closeDeadline - now), failure, row);
+        Attempt(job, std::chrono::duration_cast<milliseconds>(closeDeadline - now), failure, why, row);
     guard.lock();
-    if (outcome == Outcome::kWritten) Written(job, row);
+    if (outcome == Outcome::kWritten) {
+      Written(job, row);
+    } else {
+      Hindered(job, why);
+    }
   }
   writing = false;
 }

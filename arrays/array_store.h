@@ -95,7 +95,9 @@ class CArrayStore {
   bool SavingEnded() const;
   // The arrays that the database does not hold, in the order they were saved.
   std::vector<std::wstring> Unsaved() const;
-  // What the user is told of them when the program ends; empty when there are none.
+  // What the user is told when the program ends of the arrays and the settings that the database
+  // does not hold: that they are lost, their names, and why they could not be written; empty when
+  // there are none.
   std::wstring UnsavedNotice() const;
 
   // The command worker's connection (tests shape and look at the file through it).
@@ -117,6 +119,7 @@ class CArrayStore {
     VornArrayPtr array;
     uint64_t order;  // when it was saved
     Row row;
+    std::wstring why;  // why its last try did not write it; empty while none failed
   };
   struct Cached {
     VornArrayPtr array;
@@ -130,9 +133,13 @@ class CArrayStore {
   // the row it came with, or the file cannot tell at once.
   bool Current(const std::wstring& name, const Cached& cached);
   void Run();
-  // Writes the job once, waiting for the file at most wait; on failure, failure says why. An array
-  // written gets its row.
-  Outcome Attempt(const Job& job, std::chrono::milliseconds wait, std::wstring& failure, int64_t& row);
+  // Writes the job once, waiting for the file at most wait; when it is not written, failure says
+  // what failed and why says so in the words of the notice at the end. An array written gets its
+  // row.
+  Outcome Attempt(const Job& job, std::chrono::milliseconds wait, std::wstring& failure, std::wstring& why,
+                  int64_t& row);
+  // The job was not written, for the reason given. Caller holds lock.
+  void Hindered(const Job& job, const std::wstring& why);
   // After Close: each job not written yet, tried once until the deadline.
   void FinalTries(std::unique_lock<std::mutex>& guard);
   // A newer job of the same kind and name makes this one needless. Caller holds lock.
@@ -169,6 +176,10 @@ class CArrayStore {
   // The names whose failure has been told since a save of theirs last went through: a command that
   // saves the same name again and again on a file that cannot take it tells it once.
   std::unordered_set<std::wstring> failureTold;
+  // The settings that the database does not hold, by name, with why they were not written.
+  std::unordered_map<std::wstring, std::wstring> unwrittenSettings;
+  // Why the last try that did not write its job failed: what holds up the jobs behind it too.
+  std::wstring lastHindrance;
   uint64_t saved = 0;
   bool writing = false;
   bool closed = false;  // no more work: the save thread makes its last tries and ends

@@ -103,6 +103,14 @@ CVastrodeDlg::CVastrodeDlg(bool background, const std::filesystem::path& dataHom
 CVastrodeDlg::~CVastrodeDlg() {
   store.SetNoticeHandler(nullptr);
   tray->Remove();
+  // The pages go while the store they write to is still there: the window's own end closes it and
+  // takes the focus from the tab width's edit, which stores the width. The tab control is no longer
+  // watched as it goes.
+  tabControl->tabBar()->removeEventFilter(this);
+  tabControl->removeEventFilter(this);
+  disconnect(tabControl, nullptr, this, nullptr);
+  delete tabControl;
+  tabControl = nullptr;
 }
 
 void CVastrodeDlg::Stop(bool displayServes) {

@@ -1076,7 +1076,8 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
       fi
       wait_for_exit "$program_pid" 5 || fail "the program ended with status $? on $way"
       ended_within "$began" 5
-      told "arrays not saved: s$way" || fail "the array left unsaved by $way was not named"
+      told "This array could not be saved and its contents are lost: s$way (another program holds the database file)." ||
+        fail "the array left unsaved by $way was not named with the reason"
       [ $way = SIGTERM ] && { start_program /background; wait_until_ready; }
     done
     ;;
@@ -1201,8 +1202,10 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
       is_stored $name && fail "the array was stored while the file was locked"
     fi
     if ! is_stored $name; then
-      grep -qF "Vastrode: arrays not saved: $name" "$work/log" || fail "the array not saved was not named on standard error"
-      told "arrays not saved: $name" || fail "the array not saved was not named in a notification"
+      grep -qF "Vastrode: This array could not be saved and its contents are lost: $name (" "$work/log" ||
+        fail "the array not saved was not named on standard error"
+      told "This array could not be saved and its contents are lost: $name (" ||
+        fail "the array not saved was not named in a notification"
     fi
     ;;
   full_disk_then_freed)
@@ -1239,7 +1242,7 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     free_disk
     kill -TERM "$program_pid"
     wait_for_exit "$program_pid" 5 || fail "the program ended with status $? on SIGTERM"
-    told "arrays not saved" && fail "an array was named unsaved although the space came back"
+    told "could not be saved" && fail "an array was named unsaved although the space came back"
     start_program /background
     wait_until_ready
     for name in lost atexit; do
@@ -1266,7 +1269,8 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     expect_clip "linked"
     kill -TERM "$program_pid"
     wait_for_exit "$program_pid" 5 || fail "the program ended with status $? on SIGTERM"
-    told "arrays not saved: x, a, b, c" || fail "the arrays kept for the session were not named"
+    told "These arrays could not be saved and their contents are lost: x, a, b, c (the database file cannot be used: $not_open)." ||
+      fail "the arrays kept for the session were not named with the reason"
     [ -e "$work/elsewhere/target.db" ] && fail "the database was made where the link points"
     # A table VORN_ARRAY of an older form is kept aside with its rows, once; saves work again.
     rm "$database"

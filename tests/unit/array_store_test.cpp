@@ -216,7 +216,16 @@ TEST(ArrayStore, ASaveThatFailsIsToldAndItsArrayKeptForTheSession) {
     // Nothing claims to be stored that is not: closing says the saves did not all go through, and
     // the user is told which.
     EXPECT_FALSE(store.Close());
-    EXPECT_EQ(store.UnsavedNotice().rfind(L"arrays not saved: x", 0), 0u) << ToUtf8(store.UnsavedNotice());
+    // The user is told that the contents are lost, and why, in words a user reads.
+    const std::wstring notice = store.UnsavedNotice();
+    EXPECT_NE(notice.find(L" could not be saved and "), std::wstring::npos) << ToUtf8(notice);
+    EXPECT_NE(notice.find(L" lost: x"), std::wstring::npos) << ToUtf8(notice);
+    if (fault.told) {
+      const std::wstring cause = WithPaths(fault.told, folder);
+      const std::wstring why = cause.rfind(L"SQLITE_FULL", 0) == 0 ? std::wstring(L"the disk is full")
+                                                                    : L"the database file cannot be used: " + cause;
+      EXPECT_NE(notice.find(L"(" + why + L")."), std::wstring::npos) << ToUtf8(notice);
+    }
     // Each array's failure is told once, however often it was tried again.
     const std::vector<std::wstring> all = notices.Taken();
     EXPECT_EQ(std::count(all.begin(), all.end(), *failure), 1);
@@ -300,11 +309,40 @@ TEST_F(ArrayStoreFile, ClosingDropsWhatAnotherProgramKeepsFromBeingWritten) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(Store().Close(100ms));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-  EXPECT_EQ(Store().UnsavedNotice(), L"arrays not saved: held, queued");
+  // Both for one reason: the file that the first met held (or, on a machine too busy for the save
+  // thread to try before the end, the time that ran out).
+  const std::wstring notice = Store().UnsavedNotice();
+  EXPECT_EQ(notice.rfind(L"These arrays could not be saved and their contents are lost: held, queued (", 0), 0u)
+      << ToUtf8(notice);
   writer.Release();
   store = std::make_unique<CArrayStore>(home);
   EXPECT_FALSE(Stored(L"held"));
   EXPECT_FALSE(Stored(L"queued"));
+}
+
+// A setting that could not be written by the end is named as an array is, and one written at the
+// end is not.
+TEST_F(ArrayStoreFile, ASettingNotWrittenByTheEndIsNamedWithTheReason) {
+  {
+    OtherProgram writer(File(), L"BEGIN IMMEDIATE;");
+    Store().PutSetting(L"tabWidth", L"8");
+    Store().SaveArray(L"held", MakeOneDim({L"x"}));
+    // Long enough for the save thread to meet the held file before the end.
+    EXPECT_FALSE(Store().WaitForSaves(2s));
+    EXPECT_FALSE(Store().Close(100ms));
+    EXPECT_EQ(Store().UnsavedNotice(),
+              L"This array could not be saved and its contents are lost: held (another program holds the database "
+              L"file). This setting could not be saved and its value is lost: tabWidth (another program holds the "
+              L"database file).");
+  }
+  store = std::make_unique<CArrayStore>(home);
+  Store().PutSetting(L"tabWidth", L"9");
+  EXPECT_TRUE(Store().Close());
+  EXPECT_EQ(Store().UnsavedNotice(), L"");
+  std::wstring value;
+  store = std::make_unique<CArrayStore>(home);
+  ASSERT_TRUE(Store().GetSetting(L"tabWidth", value));
+  EXPECT_EQ(value, L"9");
 }
 
 // While another program holds the file, saves wait; each name keeps only its newest array, so
@@ -581,7 +619,8 @@ TEST_F(ArrayStoreFile, ASymbolicLinkAtTheDatabasePathIsNotFollowed) {
     std::wstring value;
     EXPECT_FALSE(Store().GetSetting(L"tabWidth", value));
     EXPECT_FALSE(Store().Close());
-    EXPECT_EQ(Store().UnsavedNotice(), L"arrays not saved: x, a, b, c");
+    EXPECT_EQ(Store().UnsavedNotice(), L"These arrays could not be saved and their contents are lost: x, a, b, c "
+                                       L"(the database file cannot be used: " + cause + L").");
     EXPECT_FALSE(std::filesystem::exists(elsewhere / "missing.db"));
     EXPECT_EQ(std::filesystem::file_size(elsewhere / "notes.txt"), 19u);
     EXPECT_TRUE(std::filesystem::is_symlink(File()));
