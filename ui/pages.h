@@ -86,11 +86,13 @@ class CSettingsDialog : public CPageShell {
   bool IsAutoStartChecked() const;
   // What a click on the box (or on its painted label) does: write or remove the autostart entry.
   void OnAutoStartClicked();
-  // Refuses a width above 16; stores any other that is not empty.
+  // Refuses a width above 16; any other that is not empty is stored once typing pauses.
   void OnTabWidthChange();
   // Stores a width that is not empty; an empty one is prompted for unless promptWhenEmpty is false
   // (the focus left with the window or for a menu).
   void OnTabWidthKillFocus(bool promptWhenEmpty = true);
+  // Stores at once a width typed and not stored yet: a way out of the page or of the program.
+  void StorePendingTabWidth();
   // Paints the background picture, the diagram and the box's label into the page's bitmap.
   void RenderBackground();
   const QImage& BackgroundBitmap() const { return backgroundBitmap; }
@@ -99,11 +101,14 @@ class CSettingsDialog : public CPageShell {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void UpdateData();
   void StoreTabWidth();
+  // Runs while a typed width waits for typing to pause.
+  QTimer typingPause;
   CArrayStore* store;
   QCheckBox* autoStartCheckBox = nullptr;
   QLineEdit* tabWidthEdit = nullptr;

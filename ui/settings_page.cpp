@@ -18,6 +18,9 @@
 namespace {
 
 const wchar_t* const kTabWidthPrompt = L"Please enter an integer between 0 and 16.";
+// A width is stored once typing pauses this long, so that a program killed between two keys never
+// leaves a part of what was typed ("1" of "16") as the width.
+constexpr int kTypingPauseMs = 500;
 constexpr int kRenderEveryMs = 1800000;  // the background is painted afresh every 30 minutes
 
 // The value as a C library's decimal reading gives it: leading digits, and huge values wrap, so
@@ -63,6 +66,9 @@ void CSettingsDialog::OnInitDialog(int height) {
   tabWidthEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), tabWidthEdit));
   tabWidthEdit->installEventFilter(this);
   connect(tabWidthEdit, &QLineEdit::textChanged, this, [this] { OnTabWidthChange(); });
+  typingPause.setSingleShot(true);
+  typingPause.setInterval(kTypingPauseMs);
+  connect(&typingPause, &QTimer::timeout, this, [this] { StoreTabWidth(); });
   controls[1003] = tabWidthEdit;
 
   std::wstring stored;
@@ -135,15 +141,26 @@ void CSettingsDialog::OnTabWidthChange() {
     prompting = false;
     return;
   }
-  // Kept as soon as it is accepted. Leaving the edit stores it too, but the focus loss does not
-  // always come: a window hidden and shown again quickly is never made active again by the
-  // toolkit, and then no way out of it takes the focus from the edit.
-  StoreTabWidth();
+  // Kept once typing pauses, without waiting for the focus to leave the edit: the focus loss does
+  // not always come (a window hidden and shown again quickly is never made active again by the
+  // toolkit, and then no way out of it takes the focus from the edit).
+  typingPause.start();
 }
 
 void CSettingsDialog::StoreTabWidth() {
+  typingPause.stop();
   // Written in the background: the window never waits for the database.
   if (!tabWidthText.empty() && store != nullptr) store->PutSetting(L"tabWidth", tabWidthText);
+}
+
+void CSettingsDialog::StorePendingTabWidth() {
+  if (typingPause.isActive()) StoreTabWidth();
+}
+
+void CSettingsDialog::hideEvent(QHideEvent* event) {
+  // The page goes with its window (Esc, the close button, the program's end) or for another tab.
+  StorePendingTabWidth();
+  CPageShell::hideEvent(event);
 }
 
 void CSettingsDialog::OnTabWidthKillFocus(bool promptWhenEmpty) {

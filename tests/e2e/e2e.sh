@@ -1491,6 +1491,28 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     nap 1
     no_dialog_shown || fail "a link that was opened showed a prompt"
     ;;
+  tab_width_killed_mid_typing)
+    # The program killed between two keys of "16" typed over "3" keeps 3, never the 1 typed so far;
+    # a width typed and left alone is stored once typing pauses, with no way out taken.
+    start_with_window
+    click_in_window 108 130
+    xdotool key ctrl+a type 3
+    wait_until 10 "the width 3 was not stored once typing paused" tab_width_stored 3
+    click_in_window 108 130
+    xdotool key ctrl+a type 1
+    # The user's pause between the two keys, shorter than the pause that stores a width.
+    nap 0.2
+    kill -KILL "$program_pid"
+    wait "$program_pid" 2>/dev/null
+    tab_width_stored 3 || fail "killed mid-typing, the tab width stored is $(sqlite3 "$database" "SELECT VAL FROM VORN_SETTING WHERE NAME='tabWidth';")"
+    start_with_window
+    click_in_window 108 130
+    xdotool key ctrl+a type 16
+    wait_until 10 "the width 16 was not stored once typing paused" tab_width_stored 16
+    kill -KILL "$program_pid"
+    wait "$program_pid" 2>/dev/null
+    tab_width_stored 16 || fail "the width typed and left was not kept"
+    ;;
   *)
     fail "unknown case"
     ;;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QScreen>
 #include <QMouseEvent>
@@ -230,9 +231,20 @@ TEST_F(UiPages, TabWidthAboveSixteenIsRefusedAndTheLastValueComesBack) {
   EXPECT_NE(stored, L"17");
 }
 
-// A width is kept as it is typed, without waiting for the focus to leave the edit, which does not
-// always happen; an empty one and a refused one are not.
-TEST_F(UiPages, TabWidthIsStoredAsSoonAsItIsAccepted) {
+// The stored width once the pause after typing has passed, waiting for it at most 10 s.
+std::wstring StoredTabWidthAfterAPause(CVastrodeDlg& window, const std::wstring& expected) {
+  const QDeadlineTimer deadline(10000);
+  std::wstring stored = StoredTabWidth(window);
+  while (stored != expected && !deadline.hasExpired()) {
+    QTest::qWait(50);
+    stored = StoredTabWidth(window);
+  }
+  return stored;
+}
+
+// A width is kept once typing pauses, without waiting for the focus to leave the edit, which does
+// not always happen; a part of what is being typed is never kept, nor an empty or a refused width.
+TEST_F(UiPages, TabWidthIsStoredOnceTypingPausesAndNeverAPartOfIt) {
   PromptRecorder recorder;
   CVastrodeDlg window(false);
   window.show();
@@ -241,18 +253,42 @@ TEST_F(UiPages, TabWidthIsStoredAsSoonAsItIsAccepted) {
   edit->setFocus();
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_1);
-  EXPECT_EQ(StoredTabWidth(window), L"1");
+  // Between two keys of "12": nothing is stored yet.
+  EXPECT_EQ(StoredTabWidth(window), L"");
   QTest::keyClick(edit, Qt::Key_2);
-  EXPECT_EQ(StoredTabWidth(window), L"12");
+  EXPECT_EQ(StoredTabWidth(window), L"");
+  EXPECT_EQ(StoredTabWidthAfterAPause(window, L"12"), L"12");
   QTest::keyClick(edit, Qt::Key_Backspace);
   QTest::keyClick(edit, Qt::Key_Backspace);
   EXPECT_EQ(edit->text(), QString());
-  EXPECT_EQ(StoredTabWidth(window), L"1");
+  QTest::qWait(700);
+  EXPECT_EQ(StoredTabWidth(window), L"12");
   QTest::keyClick(edit, Qt::Key_2);
   QTest::keyClick(edit, Qt::Key_0);
   EXPECT_EQ(recorder.prompts.size(), 1u);
   EXPECT_EQ(edit->text(), QStringLiteral("2"));
-  EXPECT_EQ(StoredTabWidth(window), L"2");
+  EXPECT_EQ(StoredTabWidthAfterAPause(window, L"2"), L"2");
+}
+
+// A width typed just before a way out is stored at once: the window goes, or the program ends and
+// the stop hands the width over before the store closes.
+TEST_F(UiPages, ATabWidthTypedJustBeforeTheWindowGoesIsStoredAtOnce) {
+  CVastrodeDlg window(false);
+  window.show();
+  Settle();
+  CSettingsDialog* page = SettingsPage(window);
+  auto* edit = static_cast<QLineEdit*>(page->Control(1003));
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_7);
+  window.hide();
+  EXPECT_EQ(StoredTabWidth(window), L"7");
+  window.show();
+  Settle();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_9);
+  page->StorePendingTabWidth();
+  EXPECT_EQ(StoredTabWidth(window), L"9");
 }
 
 // The focus leaving with the window (Esc, close, minimise, another window) or for a menu keeps a
