@@ -12,6 +12,7 @@
 #include "host/core/command_line.h"
 #include "host/endings.h"
 #include "host/main_window.h"
+#include "host/no_display.h"
 #include "platform/qt/single_instance.h"
 #include "ui/language.h"
 
@@ -25,23 +26,27 @@ std::string UsageText() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Help needs no display: it is answered before the toolkit starts.
-  if (vx::AsksForHelp(std::vector<std::string>(argv, argv + argc))) {
-    std::fputs(UsageText().c_str(), stdout);
-    return 0;
+  // Help and a refused option need no display: they are answered before the toolkit starts.
+  const vx::StartRequest request = vx::ReadStartRequest(std::vector<std::string>(argv, argv + argc));
+  switch (request.action) {
+    case vx::StartRequest::Action::kHelp:
+      std::fputs(UsageText().c_str(), stdout);
+      return 0;
+    case vx::StartRequest::Action::kRefuse:
+      if (request.lacksValue) {
+        std::fprintf(stderr, "vastrode: option '%s' needs a value\n%s", request.refused.c_str(), UsageText().c_str());
+      } else {
+        std::fprintf(stderr, "vastrode: unknown option '%s'\n%s", request.refused.c_str(), UsageText().c_str());
+      }
+      return 2;
+    case vx::StartRequest::Action::kRun:
+      break;
   }
   ChooseLanguage();
+  HoldToolkitMessagesUntilTheDisplayOpens(request.display);
   QApplication app(argc, argv);
+  ReleaseToolkitMessages();
   app.setQuitOnLastWindowClosed(false);
-
-  // What the toolkit left of the command line once it took its own options.
-  std::vector<std::string> arguments;
-  for (const QString& argument : QCoreApplication::arguments()) arguments.push_back(argument.toLocal8Bit().toStdString());
-  const vx::StartRequest request = vx::ReadStartRequest(arguments);
-  if (request.action == vx::StartRequest::Action::kRefuse) {
-    std::fprintf(stderr, "vastrode: unknown option '%s'\n%s", request.refused.c_str(), UsageText().c_str());
-    return 2;
-  }
 
   vx::CSingleInstance instance;
   switch (instance.Claim()) {

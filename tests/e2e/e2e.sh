@@ -1491,6 +1491,30 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     nap 1
     no_dialog_shown || fail "a link that was opened showed a prompt"
     ;;
+  no_display_or_one_that_cannot_be_opened)
+    # No display: one line says which display could not be opened, or that none is set. A refused
+    # option is refused before any display is needed.
+    unused=$((${DISPLAY#:} + 5000))
+    [ -e "/tmp/.X11-unix/X$unused" ] && skip "display :$unused is in use"
+    expect_one_line() {
+      local expected=$1
+      shift
+      "$@" >"$work/out" 2>"$work/err"
+      local status=$?
+      [ $status = 1 ] || fail "$* ended with status $status: $(cat "$work/err")"
+      [ -s "$work/out" ] && fail "$* wrote to standard output"
+      [ "$(cat "$work/err")" = "$expected" ] || fail "$* said: $(cat "$work/err")"
+    }
+    expect_one_line "vastrode: no display is set (DISPLAY is empty and no -display was given)" env -u DISPLAY "$program"
+    expect_one_line "vastrode: no display is set (DISPLAY is empty and no -display was given)" env DISPLAY= "$program" /background
+    expect_one_line "vastrode: cannot open display :$unused" env DISPLAY=:$unused "$program"
+    expect_one_line "vastrode: cannot open display :$unused" "$program" -display :$unused /background
+    env -u DISPLAY "$program" --bogus >"$work/out" 2>"$work/err"
+    status=$?
+    [ $status = 2 ] || fail "an unknown option without a display ended with status $status"
+    grep -qF "vastrode: unknown option '--bogus'" "$work/err" || fail "the unknown option was not named: $(cat "$work/err")"
+    grep -qF -- "--background" "$work/err" || fail "the refusal does not show the usage"
+    ;;
   tab_width_killed_mid_typing)
     # The program killed between two keys of "16" typed over "3" keeps 3, never the 1 typed so far;
     # a width typed and left alone is stored once typing pauses, with no way out taken.
