@@ -23,6 +23,10 @@ std::string UsageText() {
   return vx::Usage(dataHome.empty() ? dataHome : dataHome / "Vastrode" / "Vastrode.db");
 }
 
+// A start while another copy is ending waits for it to go: at most as long as an ending takes, and
+// a second more.
+constexpr std::chrono::milliseconds kEndingWait = vx::COneStop::Times().whole + std::chrono::seconds(1);
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -49,7 +53,7 @@ int main(int argc, char* argv[]) {
   app.setQuitOnLastWindowClosed(false);
 
   vx::CSingleInstance instance;
-  switch (instance.Claim()) {
+  switch (instance.Claim(kEndingWait)) {
     case vx::CSingleInstance::Outcome::kAnotherRuns:
       return 0;
     case vx::CSingleInstance::Outcome::kNoLock:
@@ -59,22 +63,22 @@ int main(int argc, char* argv[]) {
       break;
   }
 
-  RouteEndings(&app);
+  RouteEndings();
   int status = 0;
   {
     CVastrodeDlg window(request.background);
     QObject::connect(&instance, &vx::CSingleInstance::restoreRequested, &window, &CVastrodeDlg::ShowFromTray);
+    window.AlsoAtTheStop([&instance] { instance.GiveWay(); });
     if (!request.background) window.show();
     SetStoppingWindow(&window);
     status = app.exec();
-    SetStoppingWindow(nullptr);
-    // Whatever ended the loop, the stop has run before the processor and the database go.
-    window.Stop();
-    if (!window.WorkStopped()) {
-      // Something still runs: leave without tearing down what it uses. The database is left to its
-      // journal, which keeps it whole.
-      std::_Exit(status);
-    }
+    // Whatever ended the loop, the stop has run before the processor and the database go; its
+    // first ending's status is the process's.
+    status = window.Stopping().RunOnUiThread(status, true);
+    StoppingWindowGone(status);
+    // Something still runs, or the display no longer answers: leave without tearing down what
+    // waits on them. The database is left to its journal, which keeps it whole.
+    if (!window.Stopping().WorkStopped() || !window.Stopping().DisplayAnswered()) std::_Exit(status);
   }
   return status;
 }

@@ -1,7 +1,7 @@
 #include "host/main_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/constants.h"
 #include "platform/desktop.h"
@@ -31,10 +32,14 @@ namespace {
 const QColor kCaptionColour(58, 70, 100);
 const QColor kTitleColour(220, 220, 220);
 constexpr int kRedrawAfterRestoreMs = 50;
-// The program ends within five seconds of Exit, whatever the database or a command does: the work
-// gets this long, the notification of arrays not saved at most kNoticeWait after it.
-constexpr std::chrono::milliseconds kExitWork(2500);
-constexpr std::chrono::milliseconds kNoticeWait(1000);
+// The display is given this long to take the window and the icon away as the program ends; one
+// that has not answered by then is not waited on again.
+constexpr std::chrono::milliseconds kDisplayWait(500);
+
+std::chrono::milliseconds Left(vx::COneStop::Clock::time_point deadline) {
+  return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - vx::COneStop::Clock::now()),
+                  std::chrono::milliseconds(0));
+}
 
 // The main window's template: the tab control at (6, 19) dialog units, 684 wide, in a window
 // 696 wide.
@@ -113,23 +118,24 @@ CVastrodeDlg::~CVastrodeDlg() {
   tabControl = nullptr;
 }
 
-void CVastrodeDlg::Stop(bool displayServes) {
-  if (stopped) return;
-  stopped = true;
-  if (displayServes) Withdraw();
-  workStopped = StopWork(kExitWork);
-  const std::wstring unsaved = store.UnsavedNotice();
-  if (unsaved.empty()) return;
-  // Standard error always: a session log keeps it when nothing else can show it.
-  std::fprintf(stderr, "Vastrode: %s\n", QString::fromStdWString(unsaved).toLocal8Bit().constData());
-  TellBeforeEnding(unsaved, kNoticeWait);
+vx::COneStop::Steps CVastrodeDlg::StopSteps() {
+  vx::COneStop::Steps steps;
+  steps.refuseWork = [this] {
+    host->StopTakingWork();
+    if (atTheStop) atTheStop();
+  };
+  steps.handOver = [this] { settingsPage->StorePendingTabWidth(); };
+  steps.withdraw = [this](bool displayServes) { return Withdraw(displayServes); };
+  steps.finishWork = [this](vx::COneStop::Clock::time_point deadline) { return StopWork(deadline); };
+  steps.tell = [this](vx::COneStop::Clock::time_point deadline) { TellUnsaved(deadline); };
+  steps.endProcess = [](int status) { std::_Exit(status); };
+  return steps;
 }
 
 void CVastrodeDlg::Exit(int status) {
-  Stop();
   // The loop ends through exit(), not quit(): quit() first asks every window to close and gives up
   // when one refuses, and this window's close only hides it.
-  QCoreApplication::exit(status);
+  QCoreApplication::exit(stopping.RunOnUiThread(status, true));
 }
 
 void CVastrodeDlg::OnClipboardBroken(bool reopened) {
@@ -142,20 +148,32 @@ void CVastrodeDlg::OnClipboardBroken(bool reopened) {
   Exit(1);
 }
 
-void CVastrodeDlg::Withdraw() {
+bool CVastrodeDlg::Withdraw(bool displayServes) {
+  // Taking a window down asks the display where the pointer is, and would wait for good on one
+  // that stopped answering: the display is asked first, with a bound. One that does not answer
+  // takes the windows away itself when the process ends.
+  if (!displayServes || !vx::SyncDisplay(kDisplayWait)) return false;
   hide();
   tray->Remove();
-  // Hand the changes to the display now, not after the wait for the work.
-  QGuiApplication::sync();
+  // Handed to the display now, not after the wait for the work; never by running the event loop,
+  // which would run timers and queued calls inside the stop.
+  return vx::SyncDisplay(kDisplayWait);
 }
 
-bool CVastrodeDlg::StopWork(std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  const bool workersEnded = host->Shutdown(timeout);
+bool CVastrodeDlg::StopWork(vx::COneStop::Clock::time_point deadline) {
+  const bool workersEnded = host->Shutdown(Left(deadline));
   // What is not written yet is tried once more, even when a worker hangs.
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-  store.Close(std::max(left, std::chrono::milliseconds(0)));
+  store.Close(Left(deadline));
   return workersEnded && store.SavingEnded();
+}
+
+void CVastrodeDlg::TellUnsaved(vx::COneStop::Clock::time_point deadline) {
+  const std::wstring unsaved = store.UnsavedNotice();
+  if (unsaved.empty()) return;
+  // Standard error always: a session log keeps it when nothing else can show it.
+  std::fprintf(stderr, "Vastrode: %s\n", QString::fromStdWString(unsaved).toLocal8Bit().constData());
+  std::fflush(stderr);
+  TellBeforeEnding(unsaved, Left(deadline));
 }
 
 void CVastrodeDlg::LoadCaptionImages() {

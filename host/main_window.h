@@ -7,11 +7,13 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "arrays/array_store.h"
 #include "arrays/command_processor.h"
 #include "host/core/clipboard_host.h"
+#include "host/core/one_stop.h"
 #include "host/core/window_layout.h"
 #include "platform/qt/qt_event_loop.h"
 #include "ui/caption_drag.h"
@@ -28,18 +30,19 @@ class CVastrodeDlg : public QWidget {
 
   // What a double click on the tray icon or a second start does: unpark, show, restore.
   void ShowFromTray();
-  // The one stop that every way the program ends runs, once; later calls return at once. The
-  // window and the tray icon go (while the display still serves them), the work gets a few seconds
-  // whatever the database does, and each array that could not be written is named: on standard
-  // error, and in a desktop notification while the session bus answers. The caller then ends the
-  // event loop, or the process where the loop cannot go on.
-  void Stop(bool displayServes = true);
+  // The one stop that every way the program ends runs. No new work is taken from its beginning; a
+  // width being typed is kept; the window and the tray icon go (while the display still serves
+  // them); the work gets a few seconds whatever the database does; and each array or setting that
+  // could not be written is named: on standard error, and in a desktop notification while the
+  // session bus answers. The caller then ends the event loop, or the process where the loop cannot
+  // go on.
+  vx::COneStop& Stopping() { return stopping; }
   // Exit on the tray menu and the stop signals, whatever windows are open: the stop, then the end
-  // of the event loop with this status.
+  // of the event loop with the status of the first ending.
   void Exit(int status = 0);
-  // True once the stop has run and nothing runs any more, so that what the work uses may be
-  // destroyed.
-  bool WorkStopped() const { return workStopped; }
+  // Also done as the stop begins, from whichever thread it begins on (a second start is no longer
+  // answered).
+  void AlsoAtTheStop(std::function<void()> call) { atTheStop = std::move(call); }
 
   bool IsParkedOffScreen() const { return parkedOffScreen; }
   const vx::CaptionLayout& Caption() const { return caption; }
@@ -65,11 +68,16 @@ class CVastrodeDlg : public QWidget {
   void PauseExampleAnimation();
   // Plays the Examples animation again and redraws the window shortly after.
   void ResumeExampleAnimation();
-  // The window and the tray icon go, before the wait for the work.
-  void Withdraw();
-  // Stops taking clipboard work, waits for the running workers, and has the store try once more
-  // what it has not written, all within the timeout. True when nothing runs any more.
-  bool StopWork(std::chrono::milliseconds timeout);
+  // The stop's steps.
+  vx::COneStop::Steps StopSteps();
+  // The window and the tray icon go, and the display is given a moment to take them away. True
+  // when it answered.
+  bool Withdraw(bool displayServes);
+  // Waits for the running workers, and has the store try once more what it has not written, all
+  // until the deadline. True when nothing runs any more.
+  bool StopWork(vx::COneStop::Clock::time_point deadline);
+  // Names what could not be written, waiting for the notification no longer than the deadline.
+  void TellUnsaved(vx::COneStop::Clock::time_point deadline);
   // The connection the clipboard is watched through broke: told, and the program ends when no new
   // one could be had, since it could no longer hear of any copy.
   void OnClipboardBroken(bool reopened);
@@ -112,10 +120,11 @@ class CVastrodeDlg : public QWidget {
 
   CCaptionDrag captionDrag;
 
-  bool stopped = false;
-  bool workStopped = false;
-
   bool parkedOffScreen = false;
   int parkedWidth = 0, parkedHeight = 0;
   std::unique_ptr<CTrayIcon> tray;
+
+  std::function<void()> atTheStop;
+  // Last: it is gone, its thread joined, before anything its steps use.
+  vx::COneStop stopping{StopSteps()};
 };

@@ -185,6 +185,11 @@ void CClipboardHost::DeliverResult(std::unique_ptr<IClipboard::Prepared> result)
   // Held in a shared box on its way: the call to the UI thread must be copyable.
   auto ready = std::make_shared<std::unique_ptr<IClipboard::Prepared>>(std::move(result));
   loop.RunOnUiThread([this, ready] {
+    // The program is ending: a result placed now would leave the clipboard with the process.
+    if (stopping) {
+      commandThread = false;
+      return;
+    }
     {
       std::lock_guard<std::mutex> guard(clipboardLock);
       PutOnClipboard(std::move(*ready));
@@ -212,6 +217,11 @@ bool CClipboardHost::StartTracked(std::function<void()> body) {
     threadsDone.notify_all();
   }
   return started;
+}
+
+void CClipboardHost::StopTakingWork() {
+  std::lock_guard<std::mutex> guard(threadsLock);
+  stopping = true;
 }
 
 bool CClipboardHost::Shutdown(std::chrono::milliseconds timeout) {

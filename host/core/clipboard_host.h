@@ -84,6 +84,8 @@ class CClipboardHost {
   // The same with a text that the clipboard has made ready already.
   void PutOnClipboard(std::unique_ptr<IClipboard::Prepared> prepared);
 
+  // Any thread: from now on no clipboard change is read, no work starts and no result is written.
+  void StopTakingWork();
   // Stops taking new work and waits, at most for the timeout, until no worker runs any more.
   // True when every worker has ended; the host may then be destroyed.
   bool Shutdown(std::chrono::milliseconds timeout);

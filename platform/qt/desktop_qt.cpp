@@ -1,13 +1,21 @@
 #include "platform/qt/desktop_qt.h"
 
+#include <xcb/xcb.h>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <future>
+#include <memory>
 #include <set>
+#include <thread>
 
 #include "platform/desktop.h"
 
@@ -58,6 +66,27 @@ std::vector<std::wstring> CommandLineArguments() {
   std::vector<std::wstring> arguments;
   for (const QString& argument : QCoreApplication::arguments()) arguments.push_back(argument.toStdWString());
   return arguments;
+}
+
+bool SyncDisplay(std::chrono::milliseconds bound) {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  // Elsewhere the windows are drawn without a connection of the program's own to wait on.
+  if (x11 == nullptr) return true;
+  xcb_connection_t* connection = x11->connection();
+  if (connection == nullptr || xcb_connection_has_error(connection)) return false;
+  // One round trip: the requests before it are sent and done once its answer comes. Asked on a
+  // thread of its own, which a display that never answers keeps for good; the process ends soon
+  // after, and nothing waits on the connection again.
+  auto answered = std::make_shared<std::promise<bool>>();
+  std::future<bool> answer = answered->get_future();
+  std::thread([connection, answered] {
+    xcb_generic_error_t* error = nullptr;
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), &error));
+    const bool ok = error == nullptr && !xcb_connection_has_error(connection);
+    std::free(error);
+    answered->set_value(ok);
+  }).detach();
+  return answer.wait_for(bound) == std::future_status::ready && answer.get();
 }
 
 }  // namespace vx

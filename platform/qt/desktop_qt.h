@@ -1,5 +1,7 @@
 #pragma once
-// Desktop services through Qt: the user's language, links, the program's folder and arguments.
+// Desktop services through Qt: the user's language, links, the program's folder and arguments, and
+// the display the windows are on.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,5 +19,9 @@ void OpenLink(const std::wstring& address, std::function<void()> failed = {});
 std::wstring ProgramFolder();
 // The process's command-line arguments, the program first.
 std::vector<std::wstring> CommandLineArguments();
+// Hands what the windows asked of the display to it and waits until it has done it, at most for
+// the bound, without running the event loop. False when the display did not answer in time or is
+// gone; the toolkit's connection must then not be waited on again.
+bool SyncDisplay(std::chrono::milliseconds bound);
 
 }  // namespace vx

@@ -221,16 +221,17 @@ start_program() {
   pids+=($!)
   program_pid=$!
 }
-# Ready once a copied help command comes back answered; copies again while nothing happens.
+# Ready once a copied help command comes back answered; copies again while nothing happens, every
+# second or as often as the milliseconds given.
 wait_until_ready() {
-  local deadline=$((SECONDS + 20)) next_copy=0 got
+  local every=${1:-1000} deadline=$((SECONDS + 20)) next_copy=0 got
   while [ $SECONDS -lt $deadline ]; do
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended during start-up"
     got=$(clip)
     [ "${got:0:4}" = "No--" ] && return 0
-    if [ $SECONDS -ge $next_copy ] && { [ "$got" = "vx.h" ] || [ -z "$got" ] || [ $next_copy -eq 0 ]; }; then
+    if past $next_copy && { [ "$got" = "vx.h" ] || [ -z "$got" ] || [ $next_copy -eq 0 ]; }; then
       copy "vx.h"
-      next_copy=$((SECONDS + 1))
+      next_copy=$(($(now_ms) + every))
     fi
     nap 0.1
   done
@@ -399,6 +400,28 @@ case $case_name in
     wait_until 10 "the screen was not split into two monitors" grep -q ready "$work/monitors"
     ;;
 esac
+
+# --- Endings that come together, a display that stops answering, a start during a stop ---
+# Rounds that each end an X server of their own, beside the case's own. Round r's server is
+# started two rounds ahead, and its program (with a runtime folder of its own, so that it does not
+# meet the one still running) one round ahead: a round's time is mostly spent starting.
+launch_round_display() {
+  rm -f "$work/display-$1"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display-$1" >/dev/null 2>&1 &
+  pids+=($!)
+  round_servers[$1]=$!
+}
+start_round_program() {
+  wait_until 30 "the X server of round $1 did not start" test -s "$work/display-$1"
+  round_displays[$1]=:$(head -1 "$work/display-$1")
+  mkdir -m 700 "$work/run-$1"
+  local current=${program_pid:-}
+  DISPLAY=${round_displays[$1]} XDG_RUNTIME_DIR=$work/run-$1 start_program /background
+  round_pids[$1]=$program_pid
+  program_pid=$current
+}
+# The array was named as lost, with a reason, on standard error and in a notification.
+named_lost() { grep -qF "lost: $1 (" "$work/log" && told "lost: $1 ("; }
 
 start_window_manager
 case $case_name in
@@ -1089,7 +1112,6 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     for wanted in /background --background "$XDG_DATA_HOME/Vastrode/Vastrode.db"; do
       grep -qF -- "$wanted" <<<"$help" || fail "--help does not mention $wanted: $help"
     done
-    # The toolkit takes its own options (-display, -platform, ...) first, which needs the display.
     "$program" --bogus >"$work/bogus.out" 2>"$work/bogus.err"
     status=$?
     [ $status = 2 ] || fail "an unknown option ended with status $status"
@@ -1490,6 +1512,115 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     [ "$(cat "$work/opened")" = "mailto:support@vastrode.example" ] || fail "the opener was given $(cat "$work/opened")"
     nap 1
     no_dialog_shown || fail "a link that was opened showed a prompt"
+    ;;
+  term_and_display_end_at_once_while_a_save_waits | term_and_display_end_at_once_during_a_large_save)
+    # A logout: the stop signal and the X server's end in the same instant, in either order, each
+    # round on an X server of its own. Every array is written, or named as lost; the program is
+    # gone within 5 s.
+    start_session_bus
+    # Each round takes the stop's few seconds, and a start and a large command take the
+    # address-checked program several times as long: there, fewer rounds fit the case's time.
+    rounds=10
+    sanitized && rounds=4
+    if [ $case_name = term_and_display_end_at_once_while_a_save_waits ]; then
+      lock_database_for 300
+    else
+      # A save of some 20 MB: 50,000 lines of 190 characters, stored as UTF-16. It is under way
+      # while its transaction's journal is there, a tenth of a second or more: looked for every 10 ms.
+      # A save that a loaded machine let pass between two looks is found written.
+      awk 'BEGIN { s = sprintf("%190s", ""); gsub(/ /, "a", s); for (i = 0; i < 50000; i++) print s }' >"$work/large"
+      save_under_way() {
+        local deadline=$(($(now_ms) + 60000)) next_look=$(($(now_ms) + 500))
+        until [ -e "$database-journal" ]; do
+          past $deadline && fail "round $round: the large save did not begin (waited 60 s)"
+          if past $next_look; then
+            is_stored "$name" && return
+            next_look=$(($(now_ms) + 500))
+          fi
+          nap 0.01
+        done
+      }
+    fi
+    launch_round_display 1
+    [ $rounds -gt 1 ] && launch_round_display 2
+    start_round_program 1
+    for round in $(seq $rounds); do
+      export DISPLAY=${round_displays[$round]}
+      program_pid=${round_pids[$round]}
+      round_server=${round_servers[$round]}
+      [ $((round + 2)) -le $rounds ] && launch_round_display $((round + 2))
+      # Copied again every quarter of a second while nothing happens: the program may have been
+      # ready for a while.
+      wait_until_ready 250
+      [ $round -lt $rounds ] && start_round_program $((round + 1))
+      name=r$round
+      if [ $case_name = term_and_display_end_at_once_while_a_save_waits ]; then
+        copy "kept $round"$'\n'"vx.gl $name"
+        expect_clip "kept $round"$'\n'
+      else
+        { cat "$work/large"; printf 'vx.gl %s /a/' "$name"; } | xclip -selection clipboard -i
+        save_under_way
+      fi
+      began=$(now_ms)
+      if ((round % 2)); then
+        kill -TERM "$program_pid"
+        kill -KILL "$round_server"
+      else
+        kill -KILL "$round_server"
+        kill -TERM "$program_pid"
+      fi
+      wait_for_exit "$program_pid" 10
+      status=$?
+      [ $status = 0 ] || [ $status = 1 ] || fail "round $round: the program ended with status $status"
+      ended_within "$began" 5
+      { wait "$round_server"; } 2>/dev/null
+      if [ $case_name = term_and_display_end_at_once_while_a_save_waits ]; then
+        named_lost "$name" || fail "round $round: the array that waited for the file was not named"
+      else
+        is_stored "$name" || named_lost "$name" || fail "round $round: the large array was neither written nor named"
+        # The next round's save takes the room again, not more of the disk.
+        sqlite3 "$database" 'DELETE FROM VORN_ARRAY;' || fail "sqlite3 could not empty the database"
+      fi
+    done
+    ;;
+  display_stopped_then_term)
+    # The X server stops answering (a remote display whose network stalls), then a stop signal:
+    # the program is gone within 5 s and names the array that waited for the file. Signals that
+    # come while the stop runs join it.
+    start_session_bus
+    trap 'kill -CONT "$VX_X_SERVER_PID" 2>/dev/null; cleanup' EXIT
+    start_with_window
+    lock_database_for 70
+    copy $'kept\nvx.gl waits'
+    expect_clip $'kept\n'
+    kill -STOP "$VX_X_SERVER_PID"
+    began=$(now_ms)
+    kill -TERM "$program_pid"
+    kill -INT "$program_pid"
+    kill -HUP "$program_pid"
+    wait_for_exit "$program_pid" 10 || fail "the program ended with status $?"
+    ended_within "$began" 5
+    kill -CONT "$VX_X_SERVER_PID"
+    named_lost waits || fail "the array that waited for the file was not named"
+    ;;
+  second_start_during_a_stop)
+    # Exit with a save waiting: the window and the icon go at once, the process lives on for the
+    # save's time. A start meanwhile waits for it to go and then comes up with its window.
+    start_tray
+    start_program /background
+    wait_until_ready
+    lock_database_for 70
+    copy $'kept\nvx.gl waits'
+    expect_clip $'kept\n'
+    choose_on_tray_menu 4
+    wait_until 10 "Exit did not take the tray icon away" eval '! tray_has_icon'
+    first_pid=$program_pid
+    kill -0 "$first_pid" 2>/dev/null || skip "the program ended before a second start could come during its stop"
+    start_program
+    wait_for_exit "$first_pid" 10 || fail "the first copy ended with status $?"
+    wait_until 15 "the start during the stop shows no window" window_viewable
+    kill -0 "$program_pid" 2>/dev/null || fail "no program runs after the stop"
+    wait_until_ready
     ;;
   no_display_or_one_that_cannot_be_opened)
     # No display: one line says which display could not be opened, or that none is set. A refused
