@@ -49,6 +49,17 @@ milliseconds Doubled(milliseconds pause) { return std::min(pause * 2, kLongestPa
 
 }  // namespace
 
+class CArrayStore::Turn {
+ public:
+  Turn(CArrayStore& store, Side side) : store(store) { store.TakeTurn(side); }
+  ~Turn() { store.GiveTurn(); }
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+
+ private:
+  CArrayStore& store;
+};
+
 CArrayStore::CArrayStore(const std::filesystem::path& home, CArrayDatabase::ConnectionSetup connectionSetup)
     : dataHome(home), setup(std::move(connectionSetup)), retryPause(kFirstRetryPause), busyPause(kFirstBusyPause) {
   for (CArrayDatabase* database : {&commands, &writer}) {
@@ -117,7 +128,12 @@ bool CArrayStore::FindArray(const std::wstring& name, VornArrayPtr& array) {
     // What the database holds is the newest: a save leaves `unsaved` only once it is committed.
     auto loaded = std::make_shared<CVornArray>();
     int64_t id = 0;
-    if (!commands.DbLoadArray(name, loaded, &id)) {
+    bool found = false;
+    {
+      Turn turn(*this, Side::kCommand);
+      found = commands.DbLoadArray(name, loaded, &id);
+    }
+    if (!found) {
       // Gone from the file since it was looked at (another copy's eviction): what is cached stays.
       if (cached == arrayCache.end()) return false;
       array = cached->second.array;
@@ -140,8 +156,11 @@ bool CArrayStore::Current(const std::wstring& name, const Cached& cached) {
   }
   if (known == 0) return true;  // cached by hand: there is nothing to compare it with
   // A file that cannot tell at once leaves the cached array as it is, and so does one that no longer
-  // holds the name (evicted): the cache answers for it, as it does in a single copy.
+  // holds the name (evicted): the cache answers for it, as it does in a single copy. The program's
+  // own write under way is no reason to look: it cannot make a cached array stale.
+  if (!TryTurn()) return true;
   const std::optional<int64_t> stored = commands.DbStoredRow(name);
+  GiveTurn();
   return !stored || *stored == 0 || *stored == known;
 }
 
@@ -316,6 +335,7 @@ void CArrayStore::Hindered(const Job& job, const std::wstring& why) {
 
 CArrayStore::Outcome CArrayStore::Attempt(const Job& job, std::chrono::milliseconds wait, std::wstring& failure,
                                           std::wstring& why, int64_t& row) {
+  Turn turn(*this, Side::kSaving);
   writer.SetWait(std::max(wait, milliseconds(1)));
   try {
     switch (job.kind) {
@@ -351,7 +371,10 @@ CArrayStore::Outcome CArrayStore::Attempt(const Job& job, std::chrono::milliseco
 }
 
 void CArrayStore::Run() {
-  writer.Open(dataHome);
+  {
+    Turn turn(*this, Side::kSaving);
+    writer.Open(dataHome);
+  }
   std::unique_lock<std::mutex> guard(lock);
   for (;;) {
     // The next job: none while another program holds the file; the failed ones when their pause is
@@ -431,6 +454,34 @@ void CArrayStore::Run() {
     writing = false;
     changed.notify_all();
   }
+}
+
+void CArrayStore::TakeTurn(Side side) {
+  std::unique_lock<std::mutex> guard(turnLock);
+  if (side == Side::kCommand) {
+    ++commandsWaiting;
+    turnGiven.wait(guard, [this] { return !turnTaken; });
+    --commandsWaiting;
+  } else {
+    // A command waits for its answer; the saves only for their turn.
+    turnGiven.wait(guard, [this] { return !turnTaken && commandsWaiting == 0; });
+  }
+  turnTaken = true;
+}
+
+bool CArrayStore::TryTurn() {
+  std::lock_guard<std::mutex> guard(turnLock);
+  if (turnTaken) return false;
+  turnTaken = true;
+  return true;
+}
+
+void CArrayStore::GiveTurn() {
+  {
+    std::lock_guard<std::mutex> guard(turnLock);
+    turnTaken = false;
+  }
+  turnGiven.notify_all();
 }
 
 void CArrayStore::FinalTries(std::unique_lock<std::mutex>& guard) {

@@ -7,7 +7,10 @@
 // Two connections, each with one thread: the command worker's, for loads, and the save thread's,
 // which writes the saves, the settings and the evictions one after another in the order they were
 // issued. A save that fails is told, kept, and tried again after the next write that succeeds and
-// after a growing pause; the file is opened again when it could not be.
+// after a growing pause; the file is opened again when it could not be. The two take turns at the
+// file, so that the program never finds the file held by itself: a load waits behind the write
+// under way, however long it takes, and goes before the writes still queued. SQLite's busy wait is
+// then only ever a wait for another program.
 //
 // Another running copy of the program may share the file (one user on two displays, each session
 // with a copy of its own). Each cached array knows the row it was read from or written to, and a
@@ -126,6 +129,9 @@ class CArrayStore {
     Row row;  // none for an array cached by hand
   };
   enum class Outcome { kWritten, kBusy, kFailed };
+  // The program's own use of the file, one at a time.
+  class Turn;
+  enum class Side { kCommand, kSaving };
 
   void Push(Job job);
   void Cache(const std::wstring& name, VornArrayPtr array, Row row);
@@ -150,6 +156,11 @@ class CArrayStore {
   void Forget(Kind kind, const std::wstring& name);
   bool Drained() const { return queue.empty() && !writing; }
   void Tell(const std::wstring& text);
+  // Waits for the file; a command waiting goes before the save thread's next write.
+  void TakeTurn(Side side);
+  // Takes the turn only when the file is free of the program's own writes now.
+  bool TryTurn();
+  void GiveTurn();
 
   const std::filesystem::path dataHome;
   const CArrayDatabase::ConnectionSetup setup;
@@ -187,5 +198,9 @@ class CArrayStore {
   std::chrono::steady_clock::time_point closeDeadline;
   NoticeHandler noticeHandler;
   std::vector<std::wstring> untold;  // notices found before a handler was set
+  std::mutex turnLock;
+  std::condition_variable turnGiven;
+  bool turnTaken = false;    // guarded by turnLock
+  int commandsWaiting = 0;   // guarded by turnLock
   std::thread worker;
 };
