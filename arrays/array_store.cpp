@@ -47,6 +47,13 @@ std::wstring NamesWithReasons(const std::vector<std::pair<std::wstring, std::wst
 
 milliseconds Doubled(milliseconds pause) { return std::min(pause * 2, kLongestPause); }
 
+// The memory an array holds: its characters, and where each of its strings and rows ends.
+uint64_t HeldBytes(const CVornArray& array) {
+  const CStringList& cells = array.rows.Cells();
+  return (array.items.Text().size() + cells.Text().size()) * sizeof(wchar_t) +
+         (array.items.size() + cells.size() + array.rows.size()) * sizeof(size_t);
+}
+
 }  // namespace
 
 class CArrayStore::Turn {
@@ -111,9 +118,12 @@ bool CArrayStore::FindArray(const std::wstring& name, VornArrayPtr& array) {
   // A cache hit leaves the order as it is: only arrays brought in from further away become the
   // most recently used.
   auto cached = arrayCache.find(name);
-  if (cached != arrayCache.end() && Current(name, cached->second)) {
-    array = cached->second.array;
-    return true;
+  if (cached != arrayCache.end()) {
+    VornArrayPtr held = cached->second.Held();
+    if (held && Current(name, cached->second, held)) {
+      array = std::move(held);
+      return true;
+    }
   }
   Row row;
   {
@@ -132,12 +142,14 @@ bool CArrayStore::FindArray(const std::wstring& name, VornArrayPtr& array) {
     {
       Turn turn(*this, Side::kCommand);
       found = commands.DbLoadArray(name, loaded, &id);
+      // The pages of a large array read are of no use to the next statement.
+      commands.db.ReleaseMemory();
     }
     if (!found) {
       // Gone from the file since it was looked at (another copy's eviction): what is cached stays.
       if (cached == arrayCache.end()) return false;
-      array = cached->second.array;
-      return true;
+      array = cached->second.Held();
+      return array != nullptr;
     }
     array = std::move(loaded);
     row = std::make_shared<int64_t>(id);
@@ -146,12 +158,12 @@ bool CArrayStore::FindArray(const std::wstring& name, VornArrayPtr& array) {
   return true;
 }
 
-bool CArrayStore::Current(const std::wstring& name, const Cached& cached) {
+bool CArrayStore::Current(const std::wstring& name, const Cached& cached, const VornArrayPtr& held) {
   int64_t known = 0;
   {
     std::lock_guard<std::mutex> guard(lock);
     auto waiting = unsaved.find(name);
-    if (waiting != unsaved.end()) return waiting->second.array == cached.array;
+    if (waiting != unsaved.end()) return waiting->second.array == held;
     if (cached.row) known = *cached.row;
   }
   if (known == 0) return true;  // cached by hand: there is nothing to compare it with
@@ -179,7 +191,15 @@ void CArrayStore::Cache(const std::wstring& name, VornArrayPtr array, Row row) {
     arrayCacheOrder.pop_front();
   }
   arrayCacheOrder.push_back(name);
-  arrayCache[name] = Cached{std::move(array), std::move(row)};
+  Cached entry;
+  // One that the file holds, or will: an array cached by hand has nowhere else to come from.
+  if (row && HeldBytes(*array) > kKeptBytes) {
+    entry.large = array;
+  } else {
+    entry.array = std::move(array);
+  }
+  entry.row = std::move(row);
+  arrayCache[name] = std::move(entry);
 }
 
 std::vector<std::wstring> CArrayStore::CachedNames() const {
@@ -349,6 +369,8 @@ CArrayStore::Outcome CArrayStore::Attempt(const Job& job, std::chrono::milliseco
         writer.DbEvictLeastRecentlyUsed();
         break;
     }
+    // The pages of a large array written are of no use to the next statement.
+    writer.db.ReleaseMemory();
     return Outcome::kWritten;
   } catch (const CppSQLite3Exception& e) {
     if (e.IsBusy()) {

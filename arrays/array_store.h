@@ -40,6 +40,10 @@ class CArrayStore {
   using NoticeHandler = std::function<void(const std::wstring& text)>;
 
   static constexpr size_t kCacheSize = 3;
+  // An array that holds more memory than this is not kept in the cache once the file has it: a
+  // later use reads it from the file again. So whatever a command saves, the program is back near
+  // its idle size after it; until the array is written, the queue keeps it.
+  static constexpr uint64_t kKeptBytes = uint64_t(16) << 20;
   // A command's load waits this long at most for a file that another program holds, then ends with
   // SQLite's busy text.
   static constexpr std::chrono::milliseconds kLoadWait{3000};
@@ -125,8 +129,10 @@ class CArrayStore {
     std::wstring why;  // why its last try did not write it; empty while none failed
   };
   struct Cached {
-    VornArrayPtr array;
-    Row row;  // none for an array cached by hand
+    VornArrayPtr array;                // kept
+    std::weak_ptr<CVornArray> large;   // not kept: an array past kKeptBytes, while others hold it
+    Row row;                           // none for an array cached by hand
+    VornArrayPtr Held() const { return array ? array : large.lock(); }
   };
   enum class Outcome { kWritten, kBusy, kFailed };
   // The program's own use of the file, one at a time.
@@ -137,7 +143,7 @@ class CArrayStore {
   void Cache(const std::wstring& name, VornArrayPtr array, Row row);
   // The cached array is the newest of its name: it waits to be written, or the file holds it under
   // the row it came with, or the file cannot tell at once.
-  bool Current(const std::wstring& name, const Cached& cached);
+  bool Current(const std::wstring& name, const Cached& cached, const VornArrayPtr& held);
   void Run();
   // Writes the job once, waiting for the file at most wait; when it is not written, failure says
   // what failed and why says so in the words of the notice at the end. An array written gets its

@@ -260,6 +260,10 @@ bool CppSQLite3DB::HasMoved() const {
 
 int64_t CppSQLite3DB::LastInsertRowId() const { return handle != nullptr ? sqlite3_last_insert_rowid(handle) : 0; }
 
+void CppSQLite3DB::ReleaseMemory() {
+  if (handle != nullptr) sqlite3_db_release_memory(handle);
+}
+
 void CppSQLite3DB::Close() {
   if (handle == nullptr) return;
   int rc = sqlite3_close(handle);

@@ -117,6 +117,8 @@ class CppSQLite3DB {
   bool HasMoved() const;
   // The ID of the row that this connection's last successful INSERT made.
   int64_t LastInsertRowId() const;
+  // Gives back the memory of the pages that the connection keeps but does not use now.
+  void ReleaseMemory();
 
   sqlite3_stmt* Prepare(const std::wstring& sql);
   CppSQLite3Statement CreateStatement(const std::wstring& sql);

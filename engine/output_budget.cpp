@@ -89,7 +89,7 @@ VornArrayPtr ResultBuilder::NewArray(const std::wstring& dimension) {
 
 void ResultBuilder::ReserveArray(const ArraySize& size) {
   CheckArrayFits(size.chars);
-  arrayRoom = std::max(arrayRoom, size.Held());
+  arrayRoom = std::max(arrayRoom, size.Held() + size.Saving());
   CheckMemory(result.capacity() + ArrayHeld());
   if (twoDim) {
     array->rows.reserve(size.rows, size.strings, size.chars);

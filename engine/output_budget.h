@@ -61,6 +61,10 @@ struct ArraySize {
   void AddRow() { ++rows; }
   // In characters: the strings' own and what each string and row costs the array besides them.
   uint64_t Held() const { return chars + CStringList::kCharsPerString * (strings + rows); }
+  // What saving the array holds beside it until the save is written, in characters: its stored
+  // form (two bytes a character, a count of eight bytes for each string and of twelve for each row)
+  // and SQLite's copy of that form, which it makes whole to write the row.
+  uint64_t Saving() const { return 2 * (2 * chars + 8 * strings + 12 * rows) / sizeof(wchar_t); }
 };
 
 // Adds up the length of a result that is not built (the sink of a measuring pass), and the size of
@@ -173,7 +177,8 @@ class ResultBuilder {
     const uint64_t total = result.capacity() + ArrayHeld();
     if (total > memoryChecked) CheckMemory(total);
   }
-  uint64_t ArrayHeld() const { return std::max(kept.Held(), arrayRoom); }
+  // The array, and what its save will hold beside it.
+  uint64_t ArrayHeld() const { return std::max(kept.Held() + kept.Saving(), arrayRoom); }
   // False when the result is given up and the append is to be dropped.
   bool Grow(uint64_t more);
   bool OutrunsTheText(uint64_t need) const;
@@ -191,7 +196,7 @@ class ResultBuilder {
   VornArrayPtr array;
   bool twoDim = false;
   ArraySize kept;
-  uint64_t arrayRoom = 0;  // characters reserved for the array
+  uint64_t arrayRoom = 0;  // characters reserved for the array, with what its save will hold
   uint64_t memoryChecked = 0;
 };
 

@@ -1668,6 +1668,40 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     wait "$program_pid" 2>/dev/null
     tab_width_stored 16 || fail "the width typed and left was not kept"
     ;;
+  large_array_saved_then_memory_back_to_idle)
+    # A small copy whose command keeps a huge array: 20,000 characters on one line, each of whose
+    # positions keeps the rest of the line, 200,010,000 characters in all. The result is too large to
+    # show and the notice stands in for it; the array is saved whole all the same, and once it is
+    # written the program lets go of it.
+    start_program /background
+    wait_until_ready
+    copy $'warm\nvx.gl warm'
+    expect_clip $'warm\n'
+    wait_until 10 "the first array was not written" is_stored warm
+    copy 'vx.p 1 idle'
+    expect_clip idle
+    idle=$(held_kib)
+    reset_peak
+    began=$(now_ms)
+    { head -c 20000 /dev/zero | tr '\0' a; printf '\nvx.gc /(?=(.*))./ -g 1 big'; } | xclip -selection clipboard -i
+    expect_clip "the result is too large(length>90,000,000)to be display, sorry about that." 60
+    echo "the notice came after $(($(now_ms) - began)) ms"
+    wait_until 60 "the large array was not written" is_stored big
+    echo "the array was written after $(($(now_ms) - began)) ms"
+    # Stored whole: the fixed part of the form (111 bytes), and for each of the 20,000 strings its count
+    # (8 bytes) and its characters (2 bytes each).
+    stored=$(sqlite3 -cmd '.timeout 2000' "$database" "SELECT LENGTH, length(DATA) FROM VORN_ARRAY WHERE NAME='big';")
+    [ "$stored" = "$((111 + 20000 * 8 + 200010000 * 2))|$((111 + 20000 * 8 + 200010000 * 2))" ] ||
+      fail "the array was not stored whole: $stored"
+    peak=$(peak_kib)
+    echo "peak memory $((peak / 1024)) MiB"
+    sanitized || [ "$peak" -le $((2000000000 / 1024)) ] || fail "the program's peak memory reached $((peak / 1024)) MiB"
+    copy 'vx.p 1 next'
+    expect_clip next
+    held=$(($(held_kib) - idle))
+    echo "memory held after the next command grew by $((held / 1024)) MiB"
+    sanitized || [ "$held" -le $((30 * 1024)) ] || fail "the program still holds $((held / 1024)) MiB more than before"
+    ;;
   *)
     fail "unknown case"
     ;;
