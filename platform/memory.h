@@ -9,10 +9,11 @@
 namespace vx {
 
 // Blocks from this size on are mapped one by one, given back to the system as soon as they are
-// freed, and backed by huge pages from their first byte to their last. On a virtual machine each
-// first touch of a page is a fault that costs far more than clearing the page: a block of 256 KiB
-// took 2.3 ms to touch in small pages where one huge page took 0.15 ms, so even a block this size
-// is better in a huge page, though most of it stays unused.
+// freed, and backed by huge pages from their first byte to their last where rounding them up to
+// whole huge pages costs little (host/large_blocks.cpp). On a virtual machine each first touch of a
+// page is a fault that costs far more than clearing the page: a block of 256 KiB took 2.3 ms to
+// touch in small pages where one huge page took 0.15 ms. A block that stays, though (a cached
+// array), costs what it touches: a whole huge page for a few hundred kilobytes is too much.
 inline constexpr size_t kLargeBlock = size_t(256) << 10;
 // The huge page of x86-64.
 inline constexpr size_t kHugePage = size_t(2) << 20;

@@ -1702,6 +1702,33 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     echo "memory held after the next command grew by $((held / 1024)) MiB"
     sanitized || [ "$held" -le $((30 * 1024)) ] || fail "the program still holds $((held / 1024)) MiB more than before"
     ;;
+  small_arrays_cost_about_their_size)
+    # Three arrays kept from copies of 340,000 bytes: 3,400 lines of 99 characters and a line feed.
+    # Each holds its 336,600 characters (4 bytes each) and where each of its 3,400 strings ends (8
+    # bytes each), and costs about that, not whole huge pages.
+    start_program /background
+    wait_until_ready
+    awk 'BEGIN { s = sprintf("%099d", 0); for (i = 0; i < 3400; i++) print s }' >"$work/copy"
+    # A copy of the same size first, whose command keeps nothing: the reading's own buffers are
+    # warm before the idle figure is taken.
+    { cat "$work/copy"; printf 'vx.p 1 warm'; } | xclip -selection clipboard -i
+    expect_clip warm 30
+    copy 'vx.p 1 idle'
+    expect_clip idle
+    idle=$(held_kib)
+    for name in s1 s2 s3; do
+      { cat "$work/copy"; printf 'vx.gl %s' $name; } | xclip -selection clipboard -i
+      result_came() { program_holds_clipboard && [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null | wc -c)" = 340000 ]; }
+      wait_until 30 "the command saving $name was not answered" result_came
+      wait_until 10 "the array $name was not written" is_stored $name
+    done
+    copy 'vx.p 1 next'
+    expect_clip next
+    size=$(((3 * (336600 * 4 + 3400 * 8) + 1023) / 1024))
+    held=$(($(held_kib) - idle))
+    echo "three arrays of $size KiB in all: memory held grew by $held KiB"
+    sanitized || [ "$held" -le $((size + 3 * 1024)) ] || fail "the program holds $held KiB more than at idle"
+    ;;
   *)
     fail "unknown case"
     ;;
