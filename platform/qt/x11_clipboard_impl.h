@@ -36,8 +36,11 @@ inline constexpr std::chrono::milliseconds kPeerTimeout(5000);
 // The most atoms a list of targets may name: a real one names a few dozen.
 inline constexpr size_t kMaxTargets = 4096;
 
-// An answer is taken from its property this much at a time, however large the owner made it.
-inline constexpr uint32_t kChunkBytes = 4 << 20;
+// An answer is taken from its property this much at a time, however large the owner made it. Its
+// reply stays under the size from which the program has malloc map each block on its own (4 MiB,
+// host/large_blocks.cpp): freed, it serves the next chunk warm, where a block mapped anew for each
+// chunk cost a page fault for every 4 KiB of the copy.
+inline constexpr uint32_t kChunkBytes = (4 << 20) - (64 << 10);
 
 // Pieces of a text handed over in pieces: no larger than every reader takes (xsel takes at most
 // 4 MB from one property), nor than one request of this server carries. The server's maximum is
@@ -210,7 +213,8 @@ class X11Clipboard::Impl {
   // What taking the answer in the reading's property came to.
   enum class Taken { kEnded, kInPieces, kData, kEmptyPiece };
   Taken TakeAnswer();
-  bool Take(std::string_view bytes, xcb_atom_t type);
+  // answer: the bytes of the whole answer that these are part of (a piece, in a text in pieces).
+  bool Take(std::string_view bytes, xcb_atom_t type, size_t answer);
   void AwaitOwner();
   void EndStep();
   void EndReading(ClipboardContent content);

@@ -139,6 +139,7 @@ X11Clipboard::Impl::Taken X11Clipboard::Impl::TakeAnswer() {
     return xcb_get_property(x, 1, reading->requestor, atoms.property, XCB_GET_PROPERTY_TYPE_ANY, offset, kChunkUnits);
   };
   xcb_get_property_cookie_t next = chunk(0);
+  size_t answer = 0;  // the whole answer's bytes, as its first chunk tells
   for (uint32_t offset = 0;; offset += kChunkUnits) {
     auto reply = Own(xcb_get_property_reply(x, next, nullptr));
     if (!reply) {
@@ -149,10 +150,11 @@ X11Clipboard::Impl::Taken X11Clipboard::Impl::TakeAnswer() {
     const bool more = reply->bytes_after > 0;
     if (more) next = chunk(offset + kChunkUnits);
     const size_t length = size_t(xcb_get_property_value_length(reply.get()));
+    if (offset == 0) answer = length + reply->bytes_after;
     // The empty piece that ends a text in pieces is no data of the text.
     if (reading->inPieces && offset == 0 && !more && length == 0) return Taken::kEmptyPiece;
     const bool taken = Take(std::string_view(static_cast<const char*>(xcb_get_property_value(reply.get())), length),
-                            reply->type);
+                            reply->type, answer);
     if (!taken || (more && Clock::now() >= reading->end)) {
       if (more) xcb_discard_reply(x, next.sequence);
       FailReading();
@@ -162,7 +164,7 @@ X11Clipboard::Impl::Taken X11Clipboard::Impl::TakeAnswer() {
   }
 }
 
-bool X11Clipboard::Impl::Take(std::string_view bytes, xcb_atom_t type) {
+bool X11Clipboard::Impl::Take(std::string_view bytes, xcb_atom_t type, size_t answer) {
   x11::Reading& r = *reading;
   if (r.asked == atoms.targets) {
     // Past the cap it is no list of targets, and the copy is not read.
@@ -183,8 +185,10 @@ bool X11Clipboard::Impl::Take(std::string_view bytes, xcb_atom_t type) {
       r.text.reset();
       r.skipped = true;
     } else if (!r.text) {
-      // A LF takes a CR with it, and most texts have far fewer line feeds than one in eight bytes.
-      r.text = std::make_unique<EngineTextBuilder>(bytes.size() + bytes.size() / 8);
+      // Sized for the whole answer, not for its first chunk: a text grown chunk by chunk would be
+      // copied whole each time its room doubled. A LF takes a CR with it, and most texts have far
+      // fewer line feeds than one in eight bytes.
+      r.text = std::make_unique<EngineTextBuilder>(answer + answer / 8);
     }
   }
   if (r.skipped) return true;

@@ -18,6 +18,7 @@
 #include "display_relay.h"
 #include "hidden_big_requests.h"
 #include "host_fakes.h"
+#include "unit/heap_count.h"
 #include "platform/qt/x11_clipboard.h"
 #include "platform/qt/x11_clipboard_impl.h"
 #include "platform/qt/x11_selection_protocol.h"
@@ -508,6 +509,29 @@ TEST(X11ClipboardPieces, ALargeResultIsServedWholeThroughAServerWithoutBigReques
   Peer reader;
   const std::vector<std::string> received = reader.ReadAtOnce({reader.utf8});
   EXPECT_TRUE(received[0] == *expected) << received[0].size() << " bytes of " << expected->size();
+}
+
+// A copy that its owner puts in one property, as most do up to 16 MiB: the text is given room for
+// the whole answer at once, as the first chunk of it tells, and is never copied to larger room as it
+// comes. Lines of 199 characters: as text, the bytes, a CR for each LF, 4 bytes a character.
+TEST_F(X11ClipboardTest, ACopyInOnePropertyIsReadIntoRoomForAllOfIt) {
+  if (!HeapCounted()) GTEST_SKIP() << "the sanitizer counts the memory itself";
+  std::string text;
+  while (text.size() + 200 <= (size_t(15) << 20)) text += std::string(199, 'x') + '\n';
+  Peer owner;
+  owner.TakeClipboard();
+  ASSERT_TRUE(ChangesReach(1));
+  std::thread serving([&] { owner.ServeOnce(text); });
+  const uint64_t before = HeapHeld();
+  HeapPeakSinceLast();
+  ClipboardContent content = ReadNow();
+  const uint64_t most = HeapPeakSinceLast() - before;
+  serving.join();
+  const size_t characters = text.size() + text.size() / 200;
+  ASSERT_EQ(content.text.size(), characters);
+  // The room for the whole answer, with an eighth for CRs, once.
+  EXPECT_LE(most, (text.size() + text.size() / 8) * sizeof(wchar_t) + (size_t(1) << 20))
+      << "the text was copied to larger room as it came";
 }
 
 TEST(X11ClipboardDisplay, OpensTheDisplayItIsNamedWhateverDisplaySays) {
