@@ -192,7 +192,9 @@ void CArrayStore::Cache(const std::wstring& name, VornArrayPtr array, Row row) {
   }
   arrayCacheOrder.push_back(name);
   Cached entry;
-  // One that the file holds, or will: an array cached by hand has nowhere else to come from.
+  // A large array that the file holds, or will once its save is written (the queue keeps it until
+  // then), is read from the file when it is used again. One cached by hand has nowhere else to come
+  // from.
   if (row && HeldBytes(*array) > kKeptBytes) {
     entry.large = array;
   } else {
@@ -369,8 +371,9 @@ CArrayStore::Outcome CArrayStore::Attempt(const Job& job, std::chrono::milliseco
         writer.DbEvictLeastRecentlyUsed();
         break;
     }
-    // The pages of a large array written are of no use to the next statement.
-    writer.db.ReleaseMemory();
+    // Once nothing more waits, the pages that the writes left with the connection are given back:
+    // a large array's would otherwise stay. Kept while saves follow, which read the same pages.
+    if (NothingQueued()) writer.db.ReleaseMemory();
     return Outcome::kWritten;
   } catch (const CppSQLite3Exception& e) {
     if (e.IsBusy()) {
@@ -476,6 +479,11 @@ void CArrayStore::Run() {
     writing = false;
     changed.notify_all();
   }
+}
+
+bool CArrayStore::NothingQueued() const {
+  std::lock_guard<std::mutex> guard(lock);
+  return queue.empty();
 }
 
 void CArrayStore::TakeTurn(Side side) {

@@ -161,6 +161,8 @@ class CArrayStore {
   // Drops the jobs of this kind and name that wait or failed. Caller holds lock.
   void Forget(Kind kind, const std::wstring& name);
   bool Drained() const { return queue.empty() && !writing; }
+  // Takes lock.
+  bool NothingQueued() const;
   void Tell(const std::wstring& text);
   // Waits for the file; a command waiting goes before the save thread's next write.
   void TakeTurn(Side side);

@@ -24,10 +24,9 @@ std::string BurstOfSavesThenLoads(const std::filesystem::path& home) {
   CArrayStore store(home);
   const auto name = [](int i) { return L"burst" + std::to_wstring(i); };
   for (int i = 0; i < kSaves; ++i) store.SaveArray(name(i), MakeOneDim({L"item " + std::to_wstring(i)}));
-  const auto written = [&](int i) {
-    const std::vector<std::wstring> unsaved = store.Unsaved();
-    return std::find(unsaved.begin(), unsaved.end(), name(i)) == unsaved.end();
-  };
+  // The saves are written in the order they were made: the ith is written once no more than the
+  // saves after it are left.
+  const auto left = [&] { return int(store.Unsaved().size()); };
   std::string faults;
   const auto load = [&](int i) {
     VornArrayPtr found;
@@ -44,8 +43,10 @@ std::string BurstOfSavesThenLoads(const std::filesystem::path& home) {
   // Loads while the queue drains, each of an array the file holds by then (the cache keeps only the
   // last three saved, so each comes from the file).
   for (int i = 0; i < kSaves - 10; i += 97) {
-    while (!written(i)) std::this_thread::sleep_for(1ms);
-    if (store.Unsaved().size() < 20) break;
+    int unsaved = left();
+    // Looked at now and then: the list of what is left is long, and taken under the store's lock.
+    for (; unsaved > kSaves - 1 - i; unsaved = left()) std::this_thread::sleep_for(10ms);
+    if (unsaved < 20) break;
     load(i);
   }
   store.WaitForSaves();
