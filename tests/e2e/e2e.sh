@@ -1684,9 +1684,10 @@ sb.append("WHERE  e.emp_name LIKE '"'%jack%'"' ");'
     reset_peak
     began=$(now_ms)
     { head -c 20000 /dev/zero | tr '\0' a; printf '\nvx.gc /(?=(.*))./ -g 1 big'; } | xclip -selection clipboard -i
-    expect_clip "the result is too large(length>90,000,000)to be display, sorry about that." 60
+    # Minutes, not seconds, in the sanitizer build on a loaded machine.
+    expect_clip "the result is too large(length>90,000,000)to be display, sorry about that." 150
     echo "the notice came after $(($(now_ms) - began)) ms"
-    wait_until 60 "the large array was not written" is_stored big
+    wait_until 150 "the large array was not written" is_stored big
     echo "the array was written after $(($(now_ms) - began)) ms"
     # Stored whole: the fixed part of the form (111 bytes), and for each of the 20,000 strings its count
     # (8 bytes) and its characters (2 bytes each).
