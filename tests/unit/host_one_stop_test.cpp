@@ -101,7 +101,8 @@ TEST(OneStop, RunsItsStepsInOrderWithTheWorkOffTheUiThread) {
   // The window goes while the work is given its time, not after.
   EXPECT_NE(std::find(steps.begin(), steps.end(), "withdraw"), steps.end());
   EXPECT_LT(std::find(steps.begin(), steps.end(), "hand over"), std::find(steps.begin(), steps.end(), "finish work"));
-  EXPECT_EQ(steps.back(), "tell");
+  // The telling follows the work; the window may still be going meanwhile.
+  EXPECT_LT(std::find(steps.begin(), steps.end(), "finish work"), std::find(steps.begin(), steps.end(), "tell"));
   std::lock_guard<std::mutex> guard(record->lock);
   EXPECT_NE(record->workThread, std::this_thread::get_id());
   // The default times: the work has 2.5 s from the beginning, the telling until 3.5 s.
