@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWheelEvent>
@@ -481,8 +482,10 @@ TEST_F(UiPages, PaintedLabelTogglesTheBoxButNotBesideIt) {
 TEST_F(UiPages, AutostartFailureIsPrompted) {
   PromptRecorder recorder;
   const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-  // A file where the config folder should be: the entry cannot be written.
-  const QString blocker = QDir::temp().filePath(QStringLiteral("vx-ui-blocked-config"));
+  // A file where the config folder should be: the entry cannot be written. In a folder of this run's
+  // own, so that another run of the tests beside it does not remove it.
+  QTemporaryDir own;
+  const QString blocker = own.filePath(QStringLiteral("blocked-config"));
   QFile(blocker).open(QIODevice::WriteOnly);
   qputenv("XDG_CONFIG_HOME", blocker.toLocal8Bit());
   {
@@ -516,9 +519,7 @@ bool Eventually(const std::function<bool()>& holds) {
 class FakeOpener {
  public:
   explicit FakeOpener(int status) : savedPath(qgetenv("PATH")), savedBrowser(qgetenv("BROWSER")) {
-    folder = QDir::temp().filePath(QStringLiteral("vx-ui-opener"));
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
+    folder = own.path();
     opened = QDir(folder).filePath(QStringLiteral("opened"));
     if (status >= 0) {
       QFile script(QDir(folder).filePath(QStringLiteral("xdg-open")));
@@ -537,7 +538,6 @@ class FakeOpener {
   ~FakeOpener() {
     qputenv("PATH", savedPath);
     if (!savedBrowser.isEmpty()) qputenv("BROWSER", savedBrowser);
-    QDir(folder).removeRecursively();
   }
   QString Opened() const {
     QFile file(opened);
@@ -546,6 +546,8 @@ class FakeOpener {
 
  private:
   QByteArray savedPath, savedBrowser;
+  // Of this run's own: another run of the tests beside it has its opener elsewhere.
+  QTemporaryDir own;
   QString folder, opened;
 };
 
