@@ -185,7 +185,9 @@ TEST(OneStop, WorkThatThrowsStillHasTheNamesTold) {
   EXPECT_EQ(stop.RunOnUiThread(1, true), 1);
   EXPECT_TRUE(stop.Told());
   EXPECT_FALSE(stop.WorkStopped());
-  EXPECT_EQ(record->Steps().back(), "tell");
+  // Told although the work threw (the window may still be going meanwhile, on the UI thread).
+  const std::vector<std::string> done = record->Steps();
+  EXPECT_EQ(std::count(done.begin(), done.end(), "tell"), 1);
 }
 
 }  // namespace
